@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// Renders a drawing at exactly the given pixel size. JPEG targets have no transparency, so the
+// drawing lies on white; PNG and GIF targets keep the transparent surround.
+QImage renderDrawing(const QString& svgPath, QSize size);

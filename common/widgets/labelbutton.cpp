@@ -1,0 +1,43 @@
+#include "labelbutton.h"
+
+#include "handcursor.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+LabelButton::LabelButton(const QString& caption, QWidget* parent) : QWidget(parent), m_caption(caption)
+{
+    setCursor(handCursor());
+}
+
+void LabelButton::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    update();
+}
+
+void LabelButton::setTextColour(const QColor& colour)
+{
+    m_textColour = colour;
+    update();
+}
+
+void LabelButton::setAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment;
+    update();
+}
+
+void LabelButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(m_textColour);
+    painter.drawText(rect(), int(m_alignment | Qt::TextShowMnemonic | Qt::TextWordWrap), m_caption);
+}
+
+void LabelButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT clicked();
+}

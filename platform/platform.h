@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+// The game's thin layer over the operating system. The windows reach the system only through
+// these interfaces; the real implementations live in platform/qt, the tests bring fakes.
+
+// The embedded sounds, by their resource numbers.
+enum class SoundId { Won = 101, CorrectDrop = 103, Spare104 = 104, Spare105 = 105 };
+
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+    // Starts the sound at once and returns; a sound still playing is cut off.
+    virtual void play(SoundId sound) = 0;
+};
+
+class ScreenInfo {
+public:
+    virtual ~ScreenInfo() = default;
+    // The screen's size in twips and the twips per pixel, each direction on its own.
+    virtual QSize sizeInTwips() const = 0;
+    virtual QSize twipsPerPixel() const = 0;
+};
+
+class Taskbar {
+public:
+    virtual ~Taskbar() = default;
+    virtual void hide() = 0;
+    virtual void show() = 0;
+};
+
+class DocumentOpener {
+public:
+    virtual ~DocumentOpener() = default;
+    // Opens a document of the current directory with the program the desktop associates with it.
+    virtual void open(const QString& fileName) = 0;
+};
+
+class BrowserRegistry {
+public:
+    virtual ~BrowserRegistry() = default;
+    // The default web browser's command line as the system stores it (quotes and placeholders
+    // included), read without asking for write access; nothing when the system knows none.
+    virtual std::optional<QString> defaultBrowserCommand() const = 0;
+};
+
+class ProgramLauncher {
+public:
+    virtual ~ProgramLauncher() = default;
+    // Starts a command line as a program of its own, never through a shell; false when it
+    // cannot be started.
+    virtual bool start(const QString& commandLine) = 0;
+};
+
+class MonotonicClock {
+public:
+    virtual ~MonotonicClock() = default;
+    // Milliseconds from a fixed but arbitrary origin; never goes back.
+    virtual qint64 nowMs() const = 0;
+};
+
+struct Platform {
+    SoundPlayer& sound;
+    ScreenInfo& screen;
+    Taskbar& taskbar;
+    DocumentOpener& documents;
+    BrowserRegistry& browser;
+    ProgramLauncher& launcher;
+    MonotonicClock& clock;
+};

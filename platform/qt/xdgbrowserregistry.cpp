@@ -1,0 +1,6 @@
+#include "xdgbrowserregistry.h"
+
+std::optional<QString> XdgBrowserRegistry::defaultBrowserCommand() const
+{
+    return std::nullopt;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/platform.h"
+
+#include <QStringList>
+
+#include <vector>
+
+// One fake for the whole platform layer: it records every call, and the tests set what the
+// system would answer.
+class FakePlatform final : public SoundPlayer,
+                           public ScreenInfo,
+                           public Taskbar,
+                           public DocumentOpener,
+                           public BrowserRegistry,
+                           public ProgramLauncher,
+                           public MonotonicClock {
+public:
+    // Answers.
+    QSize screenTwips{12000, 9000};
+    QSize twipsPerPixelAnswer{15, 15};
+    std::optional<QString> browserCommand;
+    bool launchSucceeds = true;
+    qint64 now = 0;
+
+    // Records.
+    std::vector<SoundId> soundsPlayed;
+    QStringList taskbarCalls;
+    QStringList documentsOpened;
+    mutable int browserLookups = 0;
+    QStringList programsStarted;
+
+    Platform platform() { return Platform{*this, *this, *this, *this, *this, *this, *this}; }
+
+    void play(SoundId sound) override { soundsPlayed.push_back(sound); }
+    QSize sizeInTwips() const override { return screenTwips; }
+    QSize twipsPerPixel() const override { return twipsPerPixelAnswer; }
+    void hide() override { taskbarCalls << "hide"; }
+    void show() override { taskbarCalls << "show"; }
+    void open(const QString& fileName) override { documentsOpened << fileName; }
+    std::optional<QString> defaultBrowserCommand() const override
+    {
+        ++browserLookups;
+        return browserCommand;
+    }
+    bool start(const QString& commandLine) override
+    {
+        programsStarted << commandLine;
+        return launchSucceeds;
+    }
+    qint64 nowMs() const override { return now; }
+};
