@@ -1,0 +1,21 @@
+#pragma once
+
+#include "editions/edition.h"
+#include "platform/platform.h"
+
+#include <QWidget>
+
+class ShellRoutes;
+
+// The help screen. Constructing it is its load (centring, the browser lookup, the background);
+// it is created at its first opening, afterwards only hidden and shown again.
+class HelpScreen : public QWidget {
+    Q_OBJECT
+public:
+    HelpScreen(const Edition& edition, Platform& platform, ShellRoutes& routes, QWidget* parent = nullptr);
+    ~HelpScreen() override;
+
+    // Set by the board's "Help": "Back" then resumes the game.
+    void setOpenedFromBoard(bool fromBoard);
+    bool openedFromBoard() const;
+};
