@@ -18,4 +18,17 @@ public:
     // Set by the board's "Help": "Back" then resumes the game.
     void setOpenedFromBoard(bool fromBoard);
     bool openedFromBoard() const;
+
+private:
+    // "Back": hidden, and a game paused by the help goes on.
+    void goBack();
+    // The link: the browser started with the maker's web address, or a message when none is known.
+    void openWebSite();
+
+    const Edition& m_edition;
+    Platform& m_platform;
+    ShellRoutes& m_routes;
+    // Looked up once, at the load: a browser installed later is seen in the next run.
+    QString m_browserCommand;
+    bool m_openedFromBoard = false;
 };

@@ -1,16 +1,10 @@
 #pragma once
 
-#include "editions/edition.h"
-#include "platform/platform.h"
-
-#include <QWidget>
-
-class BoardWindow;
-class ShellRoutes;
+#include "outcomescreen.h"
 
 // The screen that ends a lost game. Constructing it is its load: it stops and disables the board
 // and lays the "0" over the points.
-class LostScreen : public QWidget {
+class LostScreen : public OutcomeScreen {
     Q_OBJECT
 public:
     LostScreen(const Edition& edition, Platform& platform, BoardWindow& board, ShellRoutes& routes,

@@ -1,16 +1,10 @@
 #pragma once
 
-#include "editions/edition.h"
-#include "platform/platform.h"
-
-#include <QWidget>
-
-class BoardWindow;
-class ShellRoutes;
+#include "outcomescreen.h"
 
 // The screen that ends a won game. Constructing it is its load: it shows the time, stops and
 // disables the board, plays the won sound, records the next level and lets the menu open it.
-class WonScreen : public QWidget {
+class WonScreen : public OutcomeScreen {
     Q_OBJECT
 public:
     WonScreen(const Edition& edition, Platform& platform, BoardWindow& board, ShellRoutes& routes,

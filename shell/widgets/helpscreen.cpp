@@ -1,0 +1,112 @@
+#include "helpscreen.h"
+
+#include "board/widgets/boardwindow.h"
+#include "common/widgets/designlook.h"
+#include "common/widgets/labelbutton.h"
+#include "common/widgets/windowplacement.h"
+#include "shell/browsercommand.h"
+#include "shellroutes.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace {
+constexpr BgrColour BoxColour = 0x00C0E0FF;
+
+const QString WebAddress = QStringLiteral(TUTTIVA_WEB_ADDRESS);
+
+QLabel* addText(QWidget* parent, const PlacedText& text, const QFont& font, Qt::Alignment alignment, BgrColour colour)
+{
+    auto* label = new QLabel(text.text, parent);
+    label->setGeometry(toPixels(text.place));
+    label->setFont(font);
+    label->setAlignment(alignment | Qt::AlignTop);
+    label->setWordWrap(true);
+    QPalette look = label->palette();
+    look.setColor(QPalette::WindowText, fromBgr(colour));
+    label->setPalette(look);
+    return label;
+}
+
+LabelButton* addButton(QWidget* parent, const QString& caption, const TwipsRect& place, BgrColour colour)
+{
+    auto* button = new LabelButton(caption, parent);
+    button->setGeometry(toPixels(place));
+    button->setFont(timesFont(12, FontStyle::Bold));
+    button->setTextColour(fromBgr(colour));
+    return button;
+}
+} // namespace
+
+HelpScreen::HelpScreen(const Edition& edition, Platform& platform, ShellRoutes& routes, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_edition(edition), m_platform(platform), m_routes(routes)
+{
+    setFixedSize(twipsToPixels(12000), twipsToPixels(9000));
+    const HelpDesign& design = edition.help;
+
+    centreWindow(*this, platform.screen);
+    m_browserCommand = browserCommand(platform.browser);
+    loadBackground(*this, Background::Fond);
+
+    // Created first, so that it lies behind the paragraphs.
+    auto* box = new QLabel(this);
+    box->setObjectName(QStringLiteral("box"));
+    box->setGeometry(toPixels(design.box));
+    box->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;").arg(fromBgr(BoxColour).name()));
+
+    for (const PlacedText& paragraph : design.paragraphs)
+        addText(this, paragraph, timesFont(12), Qt::AlignLeft, 0)->setObjectName(QStringLiteral("paragraph"));
+    addText(this, design.title, timesFont(18, FontStyle::Bold | FontStyle::Underline), Qt::AlignHCenter,
+            design.titleColour)
+        ->setObjectName(QStringLiteral("title"));
+    for (const PlacedText& line : design.smallLines)
+        addText(this, line, timesFont(8.25), Qt::AlignHCenter, design.smallLinesColour);
+
+    LabelButton* back = addButton(this, edition.back, design.backPlace, design.backColour);
+    back->setObjectName(QStringLiteral("back"));
+    connect(back, &LabelButton::clicked, this, &HelpScreen::goBack);
+
+    LabelButton* link = addButton(this, QUrl(WebAddress).host(), design.link, design.linkColour);
+    link->setObjectName(QStringLiteral("link"));
+    connect(link, &LabelButton::clicked, this, &HelpScreen::openWebSite);
+}
+
+HelpScreen::~HelpScreen() = default;
+
+void HelpScreen::setOpenedFromBoard(bool fromBoard)
+{
+    m_openedFromBoard = fromBoard;
+}
+
+bool HelpScreen::openedFromBoard() const
+{
+    return m_openedFromBoard;
+}
+
+void HelpScreen::goBack()
+{
+    hide();
+    if (!m_openedFromBoard)
+        return;
+    if (BoardWindow* board = m_routes.loadedBoard()) {
+        board->helpPause();
+        board->setBeatRunning(true);
+        board->show();
+        board->raise();
+        board->activateWindow();
+    }
+    m_openedFromBoard = false;
+}
+
+void HelpScreen::openWebSite()
+{
+    if (m_browserCommand.isEmpty()) {
+        QMessageBox box(QMessageBox::Warning, m_edition.noBrowserTitle, m_edition.noBrowserMessage, QMessageBox::Ok,
+                        this);
+        box.exec();
+        return;
+    }
+    // A browser that cannot be started is ignored: the help simply stays open.
+    m_platform.launcher.start(m_browserCommand + QLatin1Char(' ') + WebAddress);
+}
