@@ -172,3 +172,42 @@ def arc_points(cx, cy, r, a0, a1, steps=12):
     """Points on a circle, angles in degrees (0 = right, 90 = down)."""
     return [(cx + r * math.cos(math.radians(a0 + (a1 - a0) * i / steps)),
              cy + r * math.sin(math.radians(a0 + (a1 - a0) * i / steps))) for i in range(steps + 1)]
+
+
+def bezier(p0, p1, p2, p3, steps=16):
+    """Points along a cubic Bezier curve."""
+    out = []
+    for i in range(steps + 1):
+        t = i / steps
+        a, b, c, d = (1 - t) ** 3, 3 * (1 - t) ** 2 * t, 3 * (1 - t) * t ** 2, t ** 3
+        out.append((a * p0[0] + b * p1[0] + c * p2[0] + d * p3[0], a * p0[1] + b * p1[1] + c * p2[1] + d * p3[1]))
+    return out
+
+
+def sweep_outline(centre, widths):
+    """Outline of a tube of varying width along a centre line: (polygon, light-side edge)."""
+    left, right, light = [], [], []
+    n = len(centre)
+    for i, (x, y) in enumerate(centre):
+        ax, ay = centre[max(i - 1, 0)]
+        bx, by = centre[min(i + 1, n - 1)]
+        tx, ty = bx - ax, by - ay
+        length = math.hypot(tx, ty) or 1.0
+        nx, ny = -ty / length, tx / length
+        w = widths[0] + (widths[1] - widths[0]) * i / (n - 1) if len(widths) == 2 else widths[i]
+        left.append((x + nx * w / 2, y + ny * w / 2))
+        right.append((x - nx * w / 2, y - ny * w / 2))
+        side = 1 if (nx * -1 + ny * -1) >= 0 else -1
+        light.append((x + side * nx * w * 0.22, y + side * ny * w * 0.22, w))
+    return left + list(reversed(right)), light
+
+
+def sweep(pic, centre, widths, material):
+    """Draw a curved tapering tube along a centre line with a highlight on its lit side."""
+    out, body, hi = STROKE_COLOURS[material]
+    polygon, light = sweep_outline(centre, widths)
+    pic.polygon(polygon, body, OUTLINE)
+    w = sum(l[2] for l in light) / len(light)
+    pic.add('<polyline points="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" '
+            'stroke-linejoin="round" stroke-opacity="0.9"/>'
+            % (pts([(l[0], l[1]) for l in light]), hi, f(max(0.8, w * 0.25))))
