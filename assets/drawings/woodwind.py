@@ -197,8 +197,9 @@ def sweep_outline(centre, widths):
         w = widths[0] + (widths[1] - widths[0]) * i / (n - 1) if len(widths) == 2 else widths[i]
         left.append((x + nx * w / 2, y + ny * w / 2))
         right.append((x - nx * w / 2, y - ny * w / 2))
-        side = 1 if (nx * -1 + ny * -1) >= 0 else -1
-        light.append((x + side * nx * w * 0.22, y + side * ny * w * 0.22, w))
+        # The highlight leans towards the side facing the light (upper left).
+        k = (nx * -0.707 + ny * -0.707) * 0.3 * w
+        light.append((x + k * nx, y + k * ny, w))
     return left + list(reversed(right)), light
 
 
