@@ -10,9 +10,23 @@
 namespace {
 constexpr int SampleRate = 44100;
 constexpr int Channels = 2;
-constexpr double AttackSeconds = 0.006;
-constexpr double ReleaseSeconds = 0.04;
-constexpr double PeakLimit = 0.85;
+constexpr double PeakLimit = 0.8;
+constexpr double HighestPartial = 18000;
+constexpr double VibratoOnset = 0.15;
+constexpr int EchoTaps = 3;
+
+struct Voice {
+    std::vector<double> harmonics = {1.0};
+    std::vector<double> ratios;
+    double decay = 0.5;
+    double damping = 0;
+    double attack = 0.006;
+    double release = 0.04;
+    double vibratoDepth = 0;
+    double vibratoRate = 0;
+
+    double ratio(size_t partial) const { return partial < ratios.size() ? ratios[partial] : double(partial + 1); }
+};
 
 struct Note {
     double start = 0;
@@ -20,39 +34,60 @@ struct Note {
     double frequency = 0;
     double amplitude = 0;
     double pan = 0;
-    std::vector<double> harmonics;
-    double decay = 0.5;
+    Voice voice;
 };
 
 struct Recipe {
     qint64 dataBytes = 0;
+    double echoDelay = 0;
+    double echoGain = 0;
     std::vector<Note> notes;
 };
+
+std::vector<double> numbers(const QStringList& words)
+{
+    std::vector<double> values;
+    for (int i = 1; i < words.size(); ++i)
+        values.push_back(words[i].toDouble());
+    return values;
+}
 
 bool readRecipe(const QString& path, Recipe& recipe)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
-    std::vector<double> harmonics = {1.0};
-    double decay = 0.5;
+    Voice voice;
     QTextStream in(&file);
     while (!in.atEnd()) {
         const QStringList words = in.readLine().split(' ', Qt::SkipEmptyParts);
         if (words.isEmpty() || words[0].startsWith('#'))
             continue;
-        if (words[0] == "data_bytes" && words.size() == 2) {
+        const std::vector<double> values = numbers(words);
+        const QString& key = words[0];
+        if (key == "data_bytes" && values.size() == 1) {
             recipe.dataBytes = words[1].toLongLong();
-        } else if (words[0] == "harmonics") {
-            harmonics.clear();
-            for (int i = 1; i < words.size(); ++i)
-                harmonics.push_back(words[i].toDouble());
-        } else if (words[0] == "decay" && words.size() == 2) {
-            decay = words[1].toDouble();
-        } else if (words[0] == "note" && words.size() >= 5) {
-            Note note{words[1].toDouble(), words[2].toDouble(), words[3].toDouble(), words[4].toDouble(),
-                      words.size() > 5 ? words[5].toDouble() : 0.0, harmonics, decay};
-            recipe.notes.push_back(note);
+        } else if (key == "harmonics" && !values.empty()) {
+            voice.harmonics = values;
+        } else if (key == "ratios" && !values.empty()) {
+            voice.ratios = values;
+        } else if (key == "decay" && values.size() == 1) {
+            voice.decay = values[0];
+        } else if (key == "damping" && values.size() == 1) {
+            voice.damping = values[0];
+        } else if (key == "attack" && values.size() == 1) {
+            voice.attack = values[0];
+        } else if (key == "release" && values.size() == 1) {
+            voice.release = values[0];
+        } else if (key == "vibrato" && values.size() == 2) {
+            voice.vibratoDepth = values[0];
+            voice.vibratoRate = values[1];
+        } else if (key == "echo" && values.size() == 2) {
+            recipe.echoDelay = values[0];
+            recipe.echoGain = values[1];
+        } else if (key == "note" && (values.size() == 4 || values.size() == 5)) {
+            recipe.notes.push_back(
+                Note{values[0], values[1], values[2], values[3], values.size() == 5 ? values[4] : 0.0, voice});
         } else {
             return false;
         }
@@ -60,28 +95,64 @@ bool readRecipe(const QString& path, Recipe& recipe)
     return recipe.dataBytes > 0 && recipe.dataBytes % (Channels * 2) == 0;
 }
 
-// Smooth attack, exponential decay, short release at the note's end: no clicks.
-double envelope(double t, const Note& note)
+// A smooth (raised-sine) rise, an exponential fall and a smooth release at the note's end, so
+// no note starts or stops with a click. Upper partials rise more slowly, as in a real
+// instrument, which gives brass its bloom and softens the strike of a bar.
+double envelope(double t, const Note& note, size_t partial)
 {
     if (t < 0 || t >= note.length)
         return 0;
-    const double attack = std::min(1.0, t / AttackSeconds);
-    const double release = std::min(1.0, (note.length - t) / ReleaseSeconds);
-    return attack * release * std::exp(-t / note.decay);
+    const Voice& voice = note.voice;
+    const double ratio = voice.ratio(partial);
+    const double attackTime = voice.attack * (1 + 0.5 * double(partial));
+    const double rise = t < attackTime ? 0.5 - 0.5 * std::cos(M_PI * t / attackTime) : 1.0;
+    const double left = note.length - t;
+    const double fall = left < voice.release ? 0.5 - 0.5 * std::cos(M_PI * left / voice.release) : 1.0;
+    const double decay = voice.decay / (1 + voice.damping * std::max(0.0, ratio - 1));
+    return rise * fall * std::exp(-t / decay);
 }
 
 void mix(const Note& note, std::vector<double>& left, std::vector<double>& right)
 {
+    const Voice& voice = note.voice;
     const qint64 first = qint64(note.start * SampleRate);
     const qint64 count = qint64(note.length * SampleRate);
+    const double leftGain = std::sqrt((1 - note.pan) / 2);
+    const double rightGain = std::sqrt((1 + note.pan) / 2);
+    // The phase is summed sample by sample so that the vibrato bends the pitch smoothly.
+    double phase = 0;
     for (qint64 i = 0; i < count && first + i < qint64(left.size()); ++i) {
         const double t = double(i) / SampleRate;
+        const double onset = std::min(1.0, t / VibratoOnset);
+        const double bend = 1 + voice.vibratoDepth * onset * std::sin(2 * M_PI * voice.vibratoRate * t);
         double value = 0;
-        for (size_t h = 0; h < note.harmonics.size(); ++h)
-            value += note.harmonics[h] * std::sin(2 * M_PI * note.frequency * double(h + 1) * t);
-        value *= note.amplitude * envelope(t, note);
-        left[size_t(first + i)] += value * (1 - note.pan) / 2;
-        right[size_t(first + i)] += value * (1 + note.pan) / 2;
+        for (size_t h = 0; h < voice.harmonics.size(); ++h) {
+            if (note.frequency * voice.ratio(h) >= HighestPartial)
+                continue;
+            value += voice.harmonics[h] * envelope(t, note, h) * std::sin(phase * voice.ratio(h));
+        }
+        phase += 2 * M_PI * note.frequency * bend / SampleRate;
+        value *= note.amplitude;
+        left[size_t(first + i)] += value * leftGain;
+        right[size_t(first + i)] += value * rightGain;
+    }
+}
+
+// A small room: the mix comes back a few times, fainter each time and from the other side.
+void addEcho(const Recipe& recipe, std::vector<double>& left, std::vector<double>& right)
+{
+    const size_t delay = size_t(recipe.echoDelay * SampleRate);
+    if (delay == 0 || recipe.echoGain <= 0)
+        return;
+    const std::vector<double> dryLeft = left, dryRight = right;
+    double gain = recipe.echoGain;
+    for (int tap = 1; tap <= EchoTaps; ++tap, gain *= recipe.echoGain) {
+        const bool crossed = tap % 2 == 1;
+        for (size_t i = delay * size_t(tap); i < left.size(); ++i) {
+            const size_t from = i - delay * size_t(tap);
+            left[i] += gain * (crossed ? dryRight[from] : dryLeft[from]);
+            right[i] += gain * (crossed ? dryLeft[from] : dryRight[from]);
+        }
     }
 }
 
@@ -107,6 +178,7 @@ bool synthesiseWav(const QString& recipePath, const QString& wavPath)
     std::vector<double> left(frames, 0.0), right(frames, 0.0);
     for (const Note& note : recipe.notes)
         mix(note, left, right);
+    addEcho(recipe, left, right);
 
     double peak = 1e-9;
     for (size_t i = 0; i < frames; ++i)
