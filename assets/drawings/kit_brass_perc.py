@@ -151,3 +151,26 @@ def mix(c1, c2, t):
     a = [int(c1[i:i + 2], 16) for i in (1, 3, 5)]
     b = [int(c2[i:i + 2], 16) for i in (1, 3, 5)]
     return "#%02x%02x%02x" % tuple(int(round(a[i] + (b[i] - a[i]) * t)) for i in range(3))
+
+
+def band_d(cx, cy, rx, ry, h):
+    """The front half of an upright cylinder's side, from the ellipse at cy down by h."""
+    return "M%s,%s A%s,%s 0 0 0 %s,%s L%s,%s A%s,%s 0 0 1 %s,%s Z" % (
+        f(cx - rx), f(cy), f(rx), f(ry), f(cx + rx), f(cy), f(cx + rx), f(cy + h),
+        f(rx), f(ry), f(cx - rx), f(cy + h))
+
+
+def chrome(s, vertical=False):
+    """A chrome gradient across a shape, bright band on the upper left."""
+    stops = [(0, "#5d646b"), (0.18, "#f4f6f8"), (0.35, "#b5bcc3"), (0.7, "#7b838b"), (0.9, "#d7dce0"), (1, "#4c5259")]
+    return s.grad(stops, 0, 0, 0, 1) if vertical else s.grad(stops)
+
+
+def stick(s, a, b, w, tip=None, colours=("#f6e2b8", "#d4a867", "#8a6232")):
+    """A wooden stick from a to b with an optional round tip at b."""
+    d = "M%s,%s L%s,%s" % (f(a[0]), f(a[1]), f(b[0]), f(b[1]))
+    s.path(d, stroke=OUT, sw=w + 2, stroke_linecap="round")
+    s.path(d, stroke=colours[1], sw=w, stroke_linecap="round")
+    s.path(d, stroke=colours[0], sw=max(0.8, w * 0.35), stroke_linecap="round", opacity="0.85")
+    if tip:
+        s.ellipse(b[0], b[1], tip, tip, fill=s.rgrad([(0, colours[0]), (0.6, colours[1]), (1, colours[2])]))
