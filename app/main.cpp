@@ -1,8 +1,9 @@
 #include "common/widgets/designlook.h"
-#include "common/widgets/windowplacement.h"
 #include "editions/edition.h"
 #include "platform/qt/qtplatform.h"
 #include "platform/qt/xdgbrowserregistry.h"
+#include "shell/quitsignals.h"
+#include "shell/widgets/windowhub.h"
 
 #include <QApplication>
 
@@ -10,8 +11,6 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     installFontSubstitutes();
-    const Edition& chosen = edition(TUTTIVA_EDITION);
-    Q_UNUSED(chosen);
 
     QtSoundPlayer sound;
     QtScreenInfo screen;
@@ -22,11 +21,15 @@ int main(int argc, char* argv[])
     SteadyClock clock;
     Platform platform{sound, screen, taskbar, documents, browser, launcher, clock};
 
-    QWidget window;
-    window.setWindowFlags(Qt::FramelessWindowHint);
-    window.setFixedSize(800, 600);
-    loadBackground(window, Background::Fond);
-    centreWindow(window, platform.screen);
-    window.show();
+    WindowHub hub(edition(TUTTIVA_EDITION), platform);
+    // However the program is stopped, the menu's unload runs and shows the taskbar again.
+    QuitSignalWatcher quitSignals;
+    QObject::connect(&quitSignals, &QuitSignalWatcher::quitRequested, &app, [&hub] {
+        hub.closeProgram();
+        QCoreApplication::quit();
+    });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&hub] { hub.closeProgram(); });
+
+    hub.start();
     return app.exec();
 }

@@ -71,6 +71,9 @@ struct MenuDesign {
 };
 
 struct StartupDialogDesign {
+    // The caption and the button read the same in every edition.
+    QString caption = QStringLiteral("Pendulaxo");
+    QString okCaption = QStringLiteral("Ok!");
     QString tooNarrow;
     QString changeResolution;
     TwipsSize inner;

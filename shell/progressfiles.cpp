@@ -14,7 +14,7 @@ QString fileName(GameSet game)
     return Names[indexOf(game)];
 }
 
-std::optional<int> levelAfterWin(std::optional<int> stored, GameLevel won)
+std::optional<int> levelAfterWin(int stored, GameLevel won)
 {
     if (stored == 1)
         return 2;
@@ -47,6 +47,10 @@ std::optional<int> readProgressNumber(const QString& path)
         ++at;
     while (at < content.size() && content[at] >= '0' && content[at] <= '9')
         ++at;
+    // The number ends at a comma, a blank, a line end or the end of the file; "2x" is no number.
+    if (at < content.size() && content[at] != ',' && content[at] != ' ' && content[at] != '\r' &&
+        content[at] != '\n')
+        return std::nullopt;
     bool ok = false;
     const int number = content.mid(start, at - start).toInt(&ok);
     if (!ok)
@@ -62,7 +66,8 @@ int levelsOpenedBy(std::optional<int> stored)
 bool recordWin(const QString& folder, GameSet game, GameLevel won)
 {
     const QString path = progressFilePath(folder, game);
-    const std::optional<int> next = levelAfterWin(readProgressNumber(path), won);
+    // A missing or empty file, or one without a number, counts as nothing opened beyond level 1.
+    const std::optional<int> next = levelAfterWin(readProgressNumber(path).value_or(1), won);
     if (!next)
         return true;
     if (!QDir().mkpath(folder))

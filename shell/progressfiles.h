@@ -21,7 +21,8 @@ std::optional<int> readProgressNumber(const QString& path);
 int levelsOpenedBy(std::optional<int> stored);
 
 // After a won level: the stored level rises as the four rules say (stored 1 -> 2; level 1 won with
-// 2 stored -> 2; level 2 won with 2 stored -> 3; stored 3 -> 3). When none holds the file stays as
-// it is. The rewrite replaces the file atomically and creates the folder when missing; a failure
-// is returned, never thrown.
+// 2 stored -> 2; level 2 won with 2 stored -> 3; stored 3 -> 3). A missing or empty file, or one
+// without a number, counts as a stored 1. When none of the rules holds the file stays as it is.
+// The rewrite replaces the file atomically (it always holds the old or the new level) and creates
+// the folder when missing; false when it cannot be written, and the game goes on.
 bool recordWin(const QString& folder, GameSet game, GameLevel won);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "common/geometry.h"
+#include "platform/platform.h"
+
+#include <QWidget>
+
+// The black window behind the full-size windows for as long as the menu exists. It takes no
+// input; only the menu's keys recolour, show and hide it.
+class Backdrop : public QWidget {
+    Q_OBJECT
+public:
+    explicit Backdrop(const ScreenInfo& screen, QWidget* parent = nullptr);
+
+    void setColour(BgrColour colour);
+    QColor colour() const;
+};

@@ -1,0 +1,204 @@
+#include "menuwindow.h"
+
+#include "backdrop.h"
+#include "board/widgets/boardwindow.h"
+#include "common/startinterval.h"
+#include "common/widgets/designlook.h"
+#include "common/widgets/handcursor.h"
+#include "common/widgets/windowplacement.h"
+#include "menulabel.h"
+#include "shell/progressfiles.h"
+#include "windowhub.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+
+namespace {
+constexpr TwipsSize WindowSize = {12000, 9000};
+constexpr int HeadTop = 2640;
+constexpr int HeadHeight = 615;
+constexpr std::array<int, 3> LevelTops = {3360, 3840, 4320};
+constexpr int LevelHeight = 375;
+constexpr TwipsRect ExitPlace = {9960, 8520, 1935, 375};
+constexpr TwipsSize MascotSize = {795, 1200};
+constexpr BgrColour HeadBackground = 0x00004080;
+constexpr BgrColour HeadText = 0x00C0E0FF;
+constexpr BgrColour LevelText = 0x00404080;
+constexpr BgrColour ExitText = 0x00000080;
+
+// The backdrop's colour keys; the same in every edition.
+struct BackdropKey {
+    int key;
+    BgrColour colour;
+};
+constexpr std::array<BackdropKey, 10> BackdropKeys = {{
+    {Qt::Key_F2, 0x00FFFFFF},
+    {Qt::Key_F3, 0x00000000},
+    {Qt::Key_F4, 0x008080FF},
+    {Qt::Key_F5, 0x00FF0000},
+    {Qt::Key_F6, 0x00E0E0E0},
+    {Qt::Key_F7, 0x00FFC0FF},
+    {Qt::Key_F8, 0x00C0FFC0},
+    {Qt::Key_F9, 0x00FFC0C0},
+    {Qt::Key_F10, 0x00C0E0FF},
+    {Qt::Key_F11, 0x00C0FFFF},
+}};
+
+QString colourRule(BgrColour colour)
+{
+    return fromBgr(colour).name();
+}
+} // namespace
+
+MenuWindow::MenuWindow(WindowHub& hub, QWidget* parent) : QWidget(parent), m_hub(hub)
+{
+    const MenuDesign& design = hub.edition().menu;
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_QuitOnClose);
+    setFixedSize(toPixels(WindowSize));
+    setFocusPolicy(Qt::StrongFocus);
+
+    auto* title = new QLabel(design.title, this);
+    title->setFont(timesFont(20.25, FontStyle::Bold | FontStyle::Italic | FontStyle::Underline));
+    title->setStyleSheet(QStringLiteral("color: %1;").arg(colourRule(design.titleColour)));
+    title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    title->setWordWrap(true);
+    title->setGeometry(toPixels(design.titlePlace));
+
+    for (int column = 0; column < GameSetCount; ++column) {
+        const GameSet game = MenuColumnOrder[column];
+        auto* head = new QLabel(design.heads[column], this);
+        head->setTextFormat(Qt::PlainText);
+        head->setFont(timesFont(12, FontStyle::Bold));
+        head->setStyleSheet(QStringLiteral("background: %1; color: %2; border: 1px solid black;")
+                                .arg(colourRule(HeadBackground), colourRule(HeadText)));
+        head->setAlignment(Qt::AlignCenter);
+        head->setWordWrap(true);
+        head->setGeometry(toPixels(TwipsRect{design.headLefts[column], HeadTop, design.headWidth, HeadHeight}));
+
+        for (GameLevel level : AllGameLevels) {
+            const int row = levelNumber(level) - 1;
+            auto* label = new MenuLabel(design.levelCaptions[row], LevelText, true, this);
+            label->setGeometry(
+                toPixels(TwipsRect{design.levelLefts[column][row], LevelTops[row], design.levelWidth, LevelHeight}));
+            // Only level 1 is open before the progress files are read.
+            label->setEnabled(level == GameLevel::Easy);
+            connect(label, &LabelButton::clicked, this, [this, game, level] { startLevel(game, level); });
+            m_levels[indexOf(game)][row] = label;
+        }
+    }
+
+    m_exit = new MenuLabel(design.exit, ExitText, design.exitFramed, this);
+    m_exit->setGeometry(toPixels(ExitPlace));
+    connect(m_exit, &LabelButton::clicked, this, &QWidget::close);
+
+    m_mascot = new QLabel(this);
+    m_mascot->setPixmap(QPixmap(QStringLiteral(":/pictures/metronome_menu.gif")));
+    m_mascot->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_mascot->setGeometry(QRect(toPixels(design.mascot), toPixels(MascotSize)));
+    m_mascot->setToolTip(design.mascotToolTip);
+    m_mascot->setCursor(handCursor());
+    m_mascot->installEventFilter(this);
+
+    centreWindow(*this, hub.platform().screen);
+    hub.platform().taskbar.hide();
+    loadBackground(*this, Background::Fond);
+    showHandOnLevels();
+    readProgress();
+}
+
+void MenuWindow::showHandOnLevels()
+{
+    for (const auto& column : m_levels)
+        for (LabelButton* label : column)
+            label->setCursor(handCursor());
+}
+
+void MenuWindow::showHourglassOnLevels()
+{
+    for (const auto& column : m_levels)
+        for (LabelButton* label : column)
+            label->setCursor(Qt::WaitCursor);
+}
+
+void MenuWindow::readProgress()
+{
+    for (GameSet game : MenuColumnOrder) {
+        const int opened = levelsOpenedBy(readProgressNumber(progressFilePath(m_hub.edition().progressFolder, game)));
+        for (int row = 0; row < opened; ++row)
+            m_levels[indexOf(game)][row]->setEnabled(true);
+    }
+}
+
+void MenuWindow::startLevel(GameSet game, GameLevel level)
+{
+    showHourglassOnLevels();
+    setEnabled(false);
+    // No board is loaded while the menu is in use: this creates a fresh one.
+    BoardWindow& board = m_hub.board();
+    board.setUp(game);
+    board.markGame(game);
+    board.setBeatPeriod(startInterval(game, level));
+    board.show();
+    board.raise();
+    board.activateWindow();
+    board.markLevel(level);
+}
+
+LabelButton& MenuWindow::levelLabel(GameSet game, GameLevel level) const
+{
+    return *m_levels[indexOf(game)][levelNumber(level) - 1];
+}
+
+void MenuWindow::keyPressEvent(QKeyEvent* event)
+{
+    // The key alone decides: Shift, Ctrl and Alt are not looked at.
+    const int key = event->key();
+    if (key == Qt::Key_Escape) {
+        close();
+    } else if (key == Qt::Key_F1) {
+        m_hub.showHelpFromMenu();
+    } else if (key == Qt::Key_F12) {
+        m_hub.backdrop().hide();
+    } else {
+        for (const BackdropKey& entry : BackdropKeys) {
+            if (entry.key == key)
+                recolourBackdrop(entry.colour);
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void MenuWindow::recolourBackdrop(BgrColour colour)
+{
+    Backdrop& backdrop = m_hub.backdrop();
+    backdrop.show();
+    backdrop.setColour(colour);
+    m_hub.showMenu();
+}
+
+bool MenuWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_mascot && event->type() == QEvent::MouseButtonRelease) {
+        const auto* release = static_cast<QMouseEvent*>(event);
+        if (release->button() == Qt::LeftButton && m_mascot->rect().contains(release->position().toPoint()))
+            m_hub.showHelpFromMenu();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MenuWindow::closeEvent(QCloseEvent* event)
+{
+    // The unload runs once, whichever way the menu closes.
+    if (!m_unloaded) {
+        m_unloaded = true;
+        m_hub.platform().taskbar.show();
+        // The French design closes the backdrop before the menu; the others the menu first.
+        if (!m_hub.edition().menu.closesBackdropFirst)
+            hide();
+        m_hub.closeWindowsAfterMenu();
+    }
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,67 @@
+#include "splashwindow.h"
+
+#include "backdrop.h"
+#include "common/widgets/designlook.h"
+#include "common/widgets/windowplacement.h"
+#include "windowhub.h"
+
+#include <QFrame>
+#include <QLabel>
+
+namespace {
+constexpr TwipsSize WindowSize = {3990, 1710};
+constexpr TwipsRect OutlinePlace = {0, 0, 3975, 1695};
+constexpr int OutlinePixels = 3;
+constexpr TwipsRect CreditPlace = {360, 1320, 3240, 330};
+constexpr BgrColour WaitingColour = 0x00FF0000;
+constexpr int FirstInterval = 10;
+
+QLabel* addText(const QString& text, const TwipsRect& place, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setGeometry(toPixels(place));
+    return label;
+}
+} // namespace
+
+SplashWindow::SplashWindow(WindowHub& hub, QWidget* parent) : QWidget(parent), m_hub(hub)
+{
+    const SplashDesign& design = hub.edition().splash;
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_QuitOnClose);
+    setFixedSize(toPixels(WindowSize));
+    QPalette shades = palette();
+    shades.setColor(QPalette::Window, shades.color(QPalette::Base));
+    setPalette(shades);
+    setAutoFillBackground(true);
+    setCursor(Qt::WaitCursor);
+
+    auto* outline = new QFrame(this);
+    outline->setStyleSheet(QStringLiteral("QFrame { border: %1px solid black; }").arg(OutlinePixels));
+    outline->setGeometry(toPixels(OutlinePlace));
+    addText(design.credit, CreditPlace, this)->setFont(sansSerifFont(8.25));
+    QLabel* waiting = addText(design.waiting.text, design.waiting.place, this);
+    waiting->setFont(timesFont(12));
+    waiting->setStyleSheet(QStringLiteral("color: %1;").arg(fromBgr(WaitingColour).name()));
+
+    centreWindow(*this, hub.platform().screen);
+    loadBackground(*this, Background::Pendulaxo);
+
+    m_countdown.setInterval(FirstInterval);
+    connect(&m_countdown, &QTimer::timeout, this, &SplashWindow::tick);
+    m_countdown.start();
+}
+
+void SplashWindow::tick()
+{
+    m_countdown.setInterval(m_countdown.interval() - 1);
+    if (m_countdown.interval() >= 1)
+        return;
+    // Off before the menu loads, so that no tick can come while it does.
+    m_countdown.stop();
+    m_hub.backdrop().show();
+    m_hub.showMenu();
+    close();
+}
