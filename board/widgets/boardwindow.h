@@ -3,14 +3,22 @@
 #include "common/gamelevel.h"
 #include "common/gameset.h"
 #include "common/instrument.h"
+#include "board/beatstep.h"
+#include "board/beattimer.h"
+#include "board/gameclock.h"
 #include "editions/edition.h"
 #include "platform/platform.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <optional>
 
 class BoardHost;
+class CaptionLabel;
+class InstrumentPicture;
+class LabelButton;
+class QLabel;
 class RandomSource;
 
 // The board on which one game is played: 800 x 600, borderless, the instruments' names in the
@@ -55,4 +63,53 @@ public:
     bool soundEffectsOn() const;
     // Starts an embedded sound while sound effects are on.
     void playEffect(SoundId sound);
+
+    // One beat of the metronome and one tick of the clock, as their timers run them.
+    void beat();
+    void tick();
+    // The clock from zero, its tick on.
+    void startClock();
+
+    // The board's controls, as the player sees them.
+    CaptionLabel* nameLabel(Instrument instrument) const { return m_nameLabels[indexOf(instrument)]; }
+    CaptionLabel* familyLabel(Family family) const { return m_familyLabels[indexOf(family)]; }
+    InstrumentPicture* picture(Instrument instrument) const { return m_pictures[indexOf(instrument)]; }
+    QString gameName() const;
+    QString soundSwitchCaption() const;
+    MascotPose mascotPose() const { return m_mascotPose; }
+
+private:
+    void buildDesign();
+    void clickSoundSwitch();
+    void openHelp();
+    void judgeDrop(Instrument instrument, const QString& caption);
+    QLabel* addDisplay(const QString& text, TwipsPoint place);
+    LabelButton* addCommand(const QString& caption, const TwipsRect& place);
+
+    const Edition& m_edition;
+    Platform& m_platform;
+    BoardHost& m_host;
+    RandomSource& m_random;
+
+    QLabel* m_boardArea = nullptr;
+    QLabel* m_description = nullptr;
+    QLabel* m_points = nullptr;
+    QLabel* m_zero = nullptr;
+    QLabel* m_time = nullptr;
+    QLabel* m_mascot = nullptr;
+    LabelButton* m_back = nullptr;
+    LabelButton* m_sound = nullptr;
+    LabelButton* m_restart = nullptr;
+    LabelButton* m_help = nullptr;
+    PerInstrument<CaptionLabel*> m_nameLabels{};
+    PerFamily<CaptionLabel*> m_familyLabels{};
+    PerInstrument<InstrumentPicture*> m_pictures{};
+
+    std::optional<GameSet> m_gameMark;
+    std::optional<GameLevel> m_levelMark;
+    bool m_mascotPhase = false;
+    MascotPose m_mascotPose = MascotPose::Right;
+    BeatTimer m_beat;
+    QTimer m_clockTimer;
+    GameClock m_clock;
 };

@@ -1,0 +1,380 @@
+#include "boardwindow.h"
+
+#include "board/boardhost.h"
+#include "board/droprule.h"
+#include "board/elapsedtimeformat.h"
+#include "board/gamelayout.h"
+#include "board/instrumenttable.h"
+#include "board/placement.h"
+#include "board/randomsource.h"
+#include "board/soundswitch.h"
+#include "captionlabel.h"
+#include "common/startinterval.h"
+#include "common/widgets/designlook.h"
+#include "common/widgets/labelbutton.h"
+#include "common/widgets/windowplacement.h"
+#include "instrumentpicture.h"
+
+#include <QLabel>
+
+namespace {
+constexpr int DesignBeatPeriod = 1041;
+constexpr int ClockTickMs = 1000;
+constexpr BgrColour DesignTextColour = 0x00000040;
+constexpr BgrColour BoardAreaColour = 0x00C0E0FF;
+constexpr BgrColour StringsFamilyColour = 0x0080C0FF;
+constexpr TwipsSize NameLabelSize{1695, 375};
+constexpr TwipsSize DescriptionSize{1815, 495};
+constexpr TwipsSize DisplaySize{1815, 375};
+constexpr TwipsSize MascotSize{855, 1395};
+// Pictures wait right of the window until a set-up places them.
+constexpr TwipsPoint PictureParking{12120, 0};
+
+QString colourName(BgrColour colour)
+{
+    return fromBgr(colour).name();
+}
+
+QString framedLabelStyle(const QString& background, const QString& text)
+{
+    return QStringLiteral("QLabel { background-color: %1; color: %2; border: 1px solid black; }").arg(background, text);
+}
+
+QString poseResource(MascotPose pose)
+{
+    return pose == MascotPose::Left ? QStringLiteral(":/pictures/metronome_gauche.jpg")
+                                    : QStringLiteral(":/pictures/metronome_droite.jpg");
+}
+
+void place(QWidget& widget, TwipsPoint at)
+{
+    widget.move(toPixels(at));
+}
+} // namespace
+
+BoardWindow::BoardWindow(const Edition& edition, Platform& platform, BoardHost& host, RandomSource& random,
+                         QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool), m_edition(edition), m_platform(platform), m_host(host),
+      m_random(random), m_beat(platform.clock, DesignBeatPeriod), m_clock(platform.clock)
+{
+    buildDesign();
+    connect(&m_beat, &BeatTimer::beat, this, &BoardWindow::beat);
+    m_clockTimer.setInterval(ClockTickMs);
+    connect(&m_clockTimer, &QTimer::timeout, this, &BoardWindow::tick);
+
+    // The load: centred, the background behind every control, the clock started, the beat on.
+    centreWindow(*this, m_platform.screen);
+    loadBackground(*this, Background::Fond);
+    startClock();
+    m_beat.setRunning(true);
+}
+
+BoardWindow::~BoardWindow() = default;
+
+void BoardWindow::buildDesign()
+{
+    setFixedSize(800, 600);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+
+    const BoardDesign& design = m_edition.board;
+    const QString textColour = colourName(DesignTextColour);
+
+    // Created first, so that it lies beneath every other control.
+    m_boardArea = new QLabel(this);
+    m_boardArea->setObjectName(QStringLiteral("boardArea"));
+    m_boardArea->setGeometry(toPixels(BoardArea));
+    m_boardArea->setStyleSheet(framedLabelStyle(colourName(BoardAreaColour), textColour));
+
+    m_description = new QLabel(QStringLiteral("Les instruments de musique"), this);
+    m_description->setGeometry(toPixels(TwipsRect{design.description.left, design.description.top,
+                                                  DescriptionSize.width, DescriptionSize.height}));
+    m_description->setFont(arialFont(9));
+    m_description->setAlignment(Qt::AlignCenter);
+    m_description->setWordWrap(true);
+    m_description->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(textColour));
+
+    m_points = addDisplay(design.displayDesignText, design.points);
+    m_points->setObjectName(QStringLiteral("points"));
+    m_zero = addDisplay(QStringLiteral("0"), design.zero);
+    m_zero->setObjectName(QStringLiteral("zero"));
+    m_zero->hide();
+    m_time = addDisplay(design.displayDesignText, design.time);
+    m_time->setObjectName(QStringLiteral("time"));
+
+    m_mascot = new QLabel(this);
+    m_mascot->setGeometry(toPixels(TwipsRect{design.mascot.left, design.mascot.top, MascotSize.width, MascotSize.height}));
+    m_mascot->setPixmap(QPixmap(poseResource(MascotPose::Right)));
+    m_mascot->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    m_back = addCommand(m_edition.back, design.backPlace);
+    m_back->setObjectName(QStringLiteral("back"));
+    m_sound = addCommand(design.soundOn.text, design.soundOn.place);
+    m_sound->setObjectName(QStringLiteral("sound"));
+    m_restart = addCommand(design.restart.text, design.restart.place);
+    m_restart->setObjectName(QStringLiteral("restart"));
+    m_help = addCommand(design.help.text, design.help.place);
+    m_help->setObjectName(QStringLiteral("help"));
+    connect(m_back, &LabelButton::clicked, this, [this] { m_host.returnToMenu(); });
+    connect(m_sound, &LabelButton::clicked, this, &BoardWindow::clickSoundSwitch);
+    connect(m_restart, &LabelButton::clicked, this, [this] {
+        setCursor(Qt::WaitCursor);
+        restartGame();
+    });
+    connect(m_help, &LabelButton::clicked, this, &BoardWindow::openHelp);
+
+    const InstrumentLabels& labels = m_edition.instruments;
+    const QString nameStyle = framedLabelStyle(colourName(BoardAreaColour), textColour);
+    for (int i = 0; i < InstrumentCount; ++i) {
+        auto* label = new CaptionLabel(labels.names[i], this);
+        label->setFont(timesFont(9.75));
+        label->setStyleSheet(nameStyle);
+        label->resize(toPixels(NameLabelSize));
+        place(*label, labels.namesParked[i]);
+        m_nameLabels[i] = label;
+    }
+    const PerFamily<BgrColour> familyColours = {BoardAreaColour, StringsFamilyColour, labels.percussionColour};
+    for (int f = 0; f < FamilyCount; ++f) {
+        auto* label = new CaptionLabel(m_edition.familyCaption(Family(f)), this);
+        label->setFont(timesFont(9.75));
+        label->setStyleSheet(framedLabelStyle(colourName(familyColours[f]), QStringLiteral("palette(window-text)")));
+        label->resize(toPixels(labels.familyLabelSize));
+        place(*label, labels.familiesParked[f]);
+        m_familyLabels[f] = label;
+    }
+
+    for (int i = 0; i < InstrumentCount; ++i) {
+        const Instrument instrument = Instrument(i);
+        const InstrumentRow& row = instrumentRow(instrument);
+        auto* picture = new InstrumentPicture(QStringLiteral(":/pictures/%1.jpg").arg(row.picture), row.photoPixels, this);
+        place(*picture, PictureParking);
+        picture->hide();
+        connect(picture, &InstrumentPicture::captionDropped, this,
+                [this, instrument](const QString& caption) { judgeDrop(instrument, caption); });
+        m_pictures[i] = picture;
+    }
+    // From the back to the front, so that rank 1 ends on top of every other picture.
+    for (int rank = InstrumentCount; rank >= 1; --rank)
+        for (int i = 0; i < InstrumentCount; ++i)
+            if (instrumentRow(Instrument(i)).frontToBackRank == rank)
+                m_pictures[i]->raise();
+}
+
+QLabel* BoardWindow::addDisplay(const QString& text, TwipsPoint at)
+{
+    auto* display = new QLabel(text, this);
+    display->setGeometry(toPixels(TwipsRect{at.left, at.top, DisplaySize.width, DisplaySize.height}));
+    display->setFont(sansSerifFont(12, FontStyle::Bold));
+    display->setAlignment(Qt::AlignCenter);
+    display->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(colourName(DesignTextColour)));
+    return display;
+}
+
+LabelButton* BoardWindow::addCommand(const QString& caption, const TwipsRect& at)
+{
+    auto* button = new LabelButton(caption, this);
+    button->setGeometry(toPixels(at));
+    button->setFont(timesFont(12, FontStyle::Bold));
+    button->setTextColour(fromBgr(DesignTextColour));
+    return button;
+}
+
+void BoardWindow::setUp(GameSet game)
+{
+    const GameLayout& layout = gameLayout(game);
+    m_description->setText(m_edition.gameName(game));
+    for (const auto& [instrument, at] : layout.names)
+        place(*nameLabel(instrument), at);
+    for (const auto& [family, at] : layout.families)
+        place(*familyLabel(family), at);
+    for (const auto& [instrument, at] : drawGamePlaces(game, m_random))
+        place(*picture(instrument), at);
+    unsetCursor();
+    for (Instrument instrument : layout.pictures)
+        picture(instrument)->show();
+}
+
+void BoardWindow::markGame(GameSet game)
+{
+    m_gameMark = game;
+}
+
+std::optional<GameSet> BoardWindow::gameMark() const
+{
+    return m_gameMark;
+}
+
+void BoardWindow::markLevel(GameLevel level)
+{
+    m_levelMark = level;
+}
+
+std::optional<GameLevel> BoardWindow::levelMark() const
+{
+    return m_levelMark;
+}
+
+int BoardWindow::beatPeriod() const
+{
+    return m_beat.period();
+}
+
+void BoardWindow::setBeatPeriod(int milliseconds)
+{
+    m_beat.setPeriod(milliseconds);
+}
+
+void BoardWindow::setBeatRunning(bool running)
+{
+    m_beat.setRunning(running);
+}
+
+bool BoardWindow::beatRunning() const
+{
+    return m_beat.running();
+}
+
+void BoardWindow::setClockRunning(bool running)
+{
+    if (!running)
+        m_clockTimer.stop();
+    else if (!m_clockTimer.isActive())
+        m_clockTimer.start();
+}
+
+bool BoardWindow::clockRunning() const
+{
+    return m_clockTimer.isActive();
+}
+
+void BoardWindow::reset()
+{
+    for (CaptionLabel* label : m_nameLabels)
+        label->show();
+    for (InstrumentPicture* picture : m_pictures)
+        picture->hide();
+}
+
+void BoardWindow::restartGame()
+{
+    reset();
+    // The menu marks every board it starts, so both marks are always there.
+    if (!m_gameMark || !m_levelMark) {
+        unsetCursor();
+        return;
+    }
+    const GameSet game = *m_gameMark;
+    const GameLevel level = *m_levelMark;
+    setUp(game);
+    markGame(game);
+    setBeatPeriod(startInterval(game, level));
+    markLevel(level);
+    startClock();
+}
+
+void BoardWindow::helpPause()
+{
+    m_clock.helpPause();
+}
+
+QString BoardWindow::elapsedText() const
+{
+    return m_time->text();
+}
+
+QString BoardWindow::pointsText() const
+{
+    return m_points->text();
+}
+
+void BoardWindow::setZeroShown(bool shown)
+{
+    m_zero->setVisible(shown);
+}
+
+bool BoardWindow::zeroShown() const
+{
+    return !m_zero->isHidden();
+}
+
+bool BoardWindow::soundEffectsOn() const
+{
+    return m_sound->caption() == m_edition.board.soundOn.text;
+}
+
+void BoardWindow::playEffect(SoundId sound)
+{
+    if (soundEffectsOn())
+        m_platform.sound.play(sound);
+}
+
+void BoardWindow::beat()
+{
+    const BeatStep step = beatStep(m_beat.period(), m_mascotPhase);
+    if (step.lost) {
+        m_host.showLostScreen();
+        m_points->setText(step.pointsText);
+        return;
+    }
+    m_mascotPose = step.pose;
+    m_mascot->setPixmap(QPixmap(poseResource(step.pose)));
+    m_mascotPhase = step.nextPhase;
+    m_beat.setPeriod(step.nextPeriod);
+    m_points->setText(step.pointsText);
+}
+
+void BoardWindow::tick()
+{
+    m_time->setText(formatElapsed(m_clock.elapsedMs()));
+}
+
+void BoardWindow::startClock()
+{
+    m_clock.start();
+    setClockRunning(true);
+}
+
+QString BoardWindow::gameName() const
+{
+    return m_description->text();
+}
+
+QString BoardWindow::soundSwitchCaption() const
+{
+    return m_sound->caption();
+}
+
+void BoardWindow::clickSoundSwitch()
+{
+    m_sound->setCaption(soundSwitchClicked(m_sound->caption(), m_edition.board.soundOn.text, m_edition.board.soundOff));
+}
+
+void BoardWindow::openHelp()
+{
+    m_host.openHelpFromBoard();
+    setBeatRunning(false);
+    helpPause();
+}
+
+void BoardWindow::judgeDrop(Instrument instrument, const QString& caption)
+{
+    const Family family = instrumentRow(instrument).family;
+    switch (::judgeDrop(caption, m_edition.nameCaption(instrument), m_edition.familyCaption(family))) {
+    case DropOutcome::RightName:
+        nameLabel(instrument)->hide();
+        picture(instrument)->hide();
+        playEffect(SoundId::CorrectDrop);
+        break;
+    case DropOutcome::RightFamily:
+        picture(instrument)->hide();
+        playEffect(SoundId::CorrectDrop);
+        break;
+    case DropOutcome::Wrong:
+        setBeatPeriod(periodAfterWrongDrop(beatPeriod()));
+        break;
+    }
+    if (std::all_of(m_pictures.begin(), m_pictures.end(), [](const InstrumentPicture* p) { return p->isHidden(); }))
+        m_host.showWonScreen();
+}

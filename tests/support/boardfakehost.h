@@ -1,0 +1,59 @@
+#pragma once
+
+#include "board/boardhost.h"
+#include "board/randomsource.h"
+#include "board/widgets/boardwindow.h"
+
+#include <QStringList>
+
+#include <vector>
+
+// Records what the board asks of the windows around it. Like the real outcome screens, the won
+// and lost screens stop the board's timers when a board is attached.
+class BoardFakeHost final : public BoardHost {
+public:
+    QStringList calls;
+    BoardWindow* board = nullptr;
+
+    void returnToMenu() override { calls << "returnToMenu"; }
+    void openHelpFromBoard() override { calls << "openHelpFromBoard"; }
+    void showWonScreen() override
+    {
+        calls << "showWonScreen";
+        stopBoard();
+    }
+    void showLostScreen() override
+    {
+        calls << "showLostScreen";
+        stopBoard();
+    }
+
+private:
+    void stopBoard()
+    {
+        if (board) {
+            board->setBeatRunning(false);
+            board->setClockRunning(false);
+        }
+    }
+};
+
+// Gives the values it is told, one after the other, then repeats the last; counts the reseeds.
+class BoardScriptedRandom final : public RandomSource {
+public:
+    explicit BoardScriptedRandom(std::vector<double> values = {0.0}) : m_values(std::move(values)) {}
+
+    int reseeds = 0;
+    int draws = 0;
+
+    void reseedFromClock() override { ++reseeds; }
+    double next() override
+    {
+        const std::size_t i = std::min<std::size_t>(std::size_t(draws), m_values.size() - 1);
+        ++draws;
+        return m_values[i];
+    }
+
+private:
+    std::vector<double> m_values;
+};
