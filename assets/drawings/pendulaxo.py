@@ -173,8 +173,9 @@ def note(x, y, colour, flag=True):
              f'<line x1="{x + 3.0}" y1="{y - 0.6}" x2="{x + 3.0}" y2="{y - 15}" stroke="{INK}" '
              f'stroke-width="1.2"/>']
     if flag:
-        parts.append(f'<path d="M{x + 3.0},{y - 15} Q{x + 4.5},{y - 10} {x + 8.5},{y - 8.5} '
-                     f'Q{x + 6},{y - 11} {x + 3.6},{y - 12}" fill="{INK}"/>')
+        parts.append(f'<path d="M{x + 2.4},{y - 15.6} C{x + 3.6},{y - 11} {x + 9.5},{y - 11} '
+                     f'{x + 8.2},{y - 5.5} C{x + 7.6},{y - 8.5} {x + 5.2},{y - 9.6} '
+                     f'{x + 3.6},{y - 10.4} Z" fill="{INK}"/>')
     return "\n".join(parts)
 
 
@@ -200,11 +201,13 @@ def main():
     # The menu figure is cut out by its white surround, so it has none of its own.
     write("metronome_menu", 53, 80, mascot(+1, 2.0, 0.0, 0.86), white=False,
           flat=True)
+    # The splash writes its waiting text from x = 104 over the picture's right edge: the notes
+    # stay clear of it.
     splash = [mascot(-1, 8, 2.5, 0.92, arms=("rest", "wave")),
-              note(74, 38, "#c0392b"), beamed(82, 66, "#2e5fa8"), note(96, 30, "#2e8b57")]
+              note(70, 38, "#c0392b"), beamed(76, 68, "#2e5fa8"), note(89, 28, "#2e8b57")]
     write("pendulaxo2", 120, 90, "\n".join(splash))
     carried = [mascot(+1, 8, 2.5, 0.92, arms=("baton", "rest")),
-               beamed(70, 40, "#c0392b"), note(90, 68, "#2e5fa8"), note(96, 36, "#2e8b57")]
+               beamed(66, 40, "#c0392b"), note(86, 68, "#2e5fa8"), note(89, 34, "#2e8b57")]
     write("pendulaxo3", 120, 90, "\n".join(carried))
 
 
