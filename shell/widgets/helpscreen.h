@@ -26,7 +26,8 @@ private:
     void openWebSite();
 
     const Edition& m_edition;
-    Platform& m_platform;
+    // A copy: the struct only holds references to the long-lived services.
+    Platform m_platform;
     ShellRoutes& m_routes;
     // Looked up once, at the load: a browser installed later is seen in the next run.
     QString m_browserCommand;
