@@ -16,6 +16,7 @@ LINE = 1.0
 MATERIALS = {
     "black": [(0, "#3c3836"), (0.18, "#9a948e"), (0.34, "#35312f"), (0.75, "#151312"), (1, "#080707")],
     "silver": [(0, "#b9bfc5"), (0.22, "#ffffff"), (0.5, "#c3c9cf"), (0.82, "#808890"), (1, "#5b636b")],
+    "nickel": [(0, "#9aa1a8"), (0.2, "#f2f4f6"), (0.45, "#aab1b8"), (0.8, "#666e76"), (1, "#454c53")],
     "brass": [(0, "#b8862a"), (0.22, "#fff1b0"), (0.48, "#e2b24c"), (0.82, "#a8741c"), (1, "#74480c")],
     "maple": [(0, "#84321a"), (0.2, "#dc8e5c"), (0.42, "#ac4f2a"), (0.8, "#722a14"), (1, "#501c0c")],
     "cane": [(0, "#c9a258"), (0.25, "#fbe7b0"), (0.6, "#dcb86c"), (1, "#a57c34")],
@@ -62,6 +63,18 @@ class Picture:
             stops = "".join('<stop offset="%s" stop-color="%s"/>' % (f(o), c) for o, c in MATERIALS[material])
             self.defs.append('<linearGradient id="%s" x1="0" y1="0" x2="%s" y2="%s">%s</linearGradient>'
                              % (gid, x2, y2, stops))
+            self._grads[key] = gid
+        return "url(#%s)" % self._grads[key]
+
+    def grad_user(self, material, x1, y1, x2, y2):
+        """Gradient fixed in the drawing's own units: the one to use inside a
+        turned group, where box-relative gradients stay level with the page."""
+        key = (material, x1, y1, x2, y2)
+        if key not in self._grads:
+            gid = "g%d" % len(self._grads)
+            stops = "".join('<stop offset="%s" stop-color="%s"/>' % (f(o), c) for o, c in MATERIALS[material])
+            self.defs.append('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="%s" y1="%s" x2="%s" y2="%s">'
+                             '%s</linearGradient>' % (gid, f(x1), f(y1), f(x2), f(y2), stops))
             self._grads[key] = gid
         return "url(#%s)" % self._grads[key]
 
@@ -121,11 +134,11 @@ class Picture:
         right = [(cx + w / 2, y) for y, w in reversed(profile)]
         self.polygon(left + right, self.grad(material, "x"), stroke)
 
-    def hprofile(self, cy, profile, material, stroke=OUTLINE):
+    def hprofile(self, cy, profile, material, stroke=OUTLINE, fill=None):
         """Round body about a horizontal axis: profile is [(x, height)] left to right."""
         top = [(x, cy - h / 2) for x, h in profile]
         bottom = [(x, cy + h / 2) for x, h in reversed(profile)]
-        self.polygon(top + bottom, self.grad(material, "y"), stroke)
+        self.polygon(top + bottom, fill or self.grad(material, "y"), stroke)
 
     def stroked_tube(self, d, width, material, highlight=True):
         """Curved tube along a path: dark outline, body, thin highlight offset to the upper left."""
@@ -212,3 +225,24 @@ def sweep(pic, centre, widths, material):
     pic.add('<polyline points="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" '
             'stroke-linejoin="round" stroke-opacity="0.9"/>'
             % (pts([(l[0], l[1]) for l in light]), hi, f(max(0.8, w * 0.25))))
+
+
+def fit_diagonal(width, height, half_thickness, margin=2.0):
+    """Length, angle and origin for a straight instrument laid corner to corner.
+
+    The instrument is drawn along +x from the origin, half_thickness either side
+    of its axis; turning it by the returned angle (degrees, right end up) makes
+    it fill the picture with the given margin. Returns (length, angle, x, y)."""
+    e = half_thickness
+    w, h = width - 2 * margin, height - 2 * margin
+    lo, hi = 0.0, math.pi / 4
+    for _ in range(60):
+        a = (lo + hi) / 2
+        length = (w - 2 * e * math.sin(a)) / math.cos(a)
+        if length * math.sin(a) + 2 * e * math.cos(a) > h:
+            hi = a
+        else:
+            lo = a
+    a = lo
+    length = (w - 2 * e * math.sin(a)) / math.cos(a)
+    return length, math.degrees(a), margin + e * math.sin(a), height - margin - e * math.cos(a)
