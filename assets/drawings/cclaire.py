@@ -43,4 +43,6 @@ s.ellipse(cx, top, rx - 1.5, ry - 1.5,
 stick(s, (14, 4), (70, 64), 3.2, tip=2.8)
 stick(s, (112, 4), (56, 64), 3.2, tip=2.8)
 
+# Measured extent of the drawing above, so it fills its frame.
+s.fit(3, 1, 123, 121)
 s.save("cclaire")

@@ -5,10 +5,10 @@ from kit_brass_perc import Svg, OUT, f, chrome, stick
 
 s = Svg(161, 232)
 fx, fy = 60.0, 77.0          # centre of the near head
-bx, by = 103.0, 77.0         # centre of the far head
-rx, ry = 41.0, 73.0          # the heads' ellipse, outside of the hoop
+bx, by = 107.0, 77.0         # centre of the far head
+rx, ry = 43.0, 73.0          # the heads' ellipse, outside of the hoop
 HOOP = 6.0
-FLOOR = 226.0
+FLOOR = 224.0
 
 
 def rod(a, b, w, col="#8d959c"):

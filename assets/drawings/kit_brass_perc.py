@@ -20,6 +20,14 @@ class Svg:
     def __init__(self, w, h):
         self.w, self.h = w, h
         self.defs, self.body = [], []
+        self.transform = None
+
+    def fit(self, x0, y0, x1, y1, margin=2.0):
+        """Scale and centre the drawing whose measured extent is (x0, y0)-(x1, y1) to fill the frame."""
+        k = min((self.w - 2 * margin) / (x1 - x0), (self.h - 2 * margin) / (y1 - y0))
+        tx = (self.w - (x1 - x0) * k) / 2 - x0 * k
+        ty = (self.h - (y1 - y0) * k) / 2 - y0 * k
+        self.transform = "translate(%s %s) scale(%s)" % (f(tx), f(ty), "%.4f" % k)
 
     def _id(self):
         return "g%d" % len(self.defs)
@@ -93,7 +101,10 @@ class Svg:
             out.write('<rect x="0" y="0" width="%d" height="%d" fill="#ffffff"/>\n' % (self.w, self.h))
             if self.defs:
                 out.write("<defs>\n" + "\n".join(self.defs) + "\n</defs>\n")
-            out.write("\n".join(self.body) + "\n</svg>\n")
+            if self.transform:
+                out.write('<g transform="%s">\n' % self.transform)
+            out.write("\n".join(self.body) + "\n")
+            out.write("</g>\n</svg>\n" if self.transform else "</svg>\n")
 
 
 def arc_points(cx, cy, rx, ry, a0, a1, n=24, rot=0.0):

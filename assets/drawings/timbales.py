@@ -76,4 +76,6 @@ for handle, head in (((300, 96), (226, 146)), ((322, 112), (258, 158))):
     stick(s, handle, head, 3.0)
     s.ellipse(head[0], head[1], 8, 7.5, fill=s.rgrad([(0, "#fbf6ea"), (0.6, "#d8ccb4"), (1, "#8c7c60")]))
 
+# Measured extent of the drawing above, so it fills its frame.
+s.fit(9, 12, 336, 344)
 s.save("timbales")

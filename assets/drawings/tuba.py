@@ -38,4 +38,6 @@ s.path("M20,114 L24,132", stroke=OUT, sw=5.5, stroke_linecap="round")
 s.path("M20,114 L24,132", stroke=SILVER[2], sw=3.5, stroke_linecap="round")
 s.ellipse(19.5, 112, 6, 2.8, fill=s.grad([(0, SILVER[0]), (1, SILVER[3])]), transform=None)
 
+# Measured extent of the drawing above, so it fills its frame.
+s.fit(5, 4, 213, 314)
 s.save("tuba")
