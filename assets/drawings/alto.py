@@ -3,7 +3,7 @@
 from bowed import render
 
 VIOLA = dict(
-    body=410, upper=96, waist=66, lower=120, neck=150, head=115, rib=8,
+    body=412, upper=100, waist=67, lower=125, neck=148, head=115, rib=10,
     f_upper=(28, 175), f_lower=(47, 265), f_width=3.8,
     saddle=15, tail=(268, 388), tail_width=23,
     chinrest=(-64, 372, 38, 23),

@@ -4,7 +4,7 @@ from bowed import render
 
 BASS = dict(
     body=1110, upper=255, waist=188, lower=340, neck=420, head=280, rib=30,
-    sloped=True, neck_join=70, stations=(0.29, 0.43, 0.525, 0.62, 0.79),
+    sloped=True, neck_join=62, stations=(0.31, 0.43, 0.525, 0.62, 0.79),
     f_upper=(72, 500), f_lower=(118, 760), f_width=9,
     saddle=40, tail=(740, 1030), tail_width=55,
     endpin=230, pin_width=14, machines=True,

@@ -158,7 +158,6 @@ s.line([lid_point(x, y) for x, y in PLAN[1:-1]], OUTLINE, 0.8)
 # Sheen on the lid's underside.
 s.flat([lid_point(30, 20), lid_point(128, 34), lid_point(76, 128), lid_point(26, 150)], "#3e3e46")
 s.flat([lid_point(56, 30), lid_point(122, 40), lid_point(84, 92), lid_point(48, 108)], "#4c4c55")
-s.line([lid_point(146, 6), lid_point(146, 28), lid_point(124, 62)], "#9a9aa4", 1.2)
 
 # Inside the case: the far inner walls, the spruce soundboard, the golden
 # iron frame with its openings, the strings running back from the tuning pins.
@@ -206,6 +205,7 @@ for i in range(2, len(PLAN)):
     a, b = PLAN[i - 1], PLAN[i]
     q = [(a[0], a[1], BOTTOM), (b[0], b[1], BOTTOM), (b[0], b[1], TOP), (a[0], a[1], TOP)]
     s.face(q, LACQUER, 0.9, outline=False)
+s.line([(x, y, TOP - 5) for x, y in PLAN[2:20]], "#74747e", 1.4)
 s.line([(x, y, TOP) for x, y in PLAN[1:]], OUTLINE, 0.8)
 s.line([(x, y, BOTTOM) for x, y in PLAN[1:]], OUTLINE, 0.8)
 s.line([(150, 0, BOTTOM), (150, 0, TOP)], OUTLINE, 0.8)
