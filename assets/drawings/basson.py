@@ -49,7 +49,7 @@ p.key_cup(60, 240, 3.2)
 p.path("M41,256 Q35,258 35,266 Q35,271 41,272", "#3a2a1c", OUTLINE, 1)
 
 # Crook: out of the wing joint, up and over towards the player.
-crook = bezier((wing_x, 124), (wing_x - 2, 92), (34, 72), (17, 78), 24)
+crook = bezier((wing_x, 124), (wing_x - 2, 92), (35, 72), (19, 78), 24)
 sweep(p, crook, (4, 3), "silver")
 p.key_cup(crook[8][0] + 2, crook[8][1], 1.6)
 

@@ -12,7 +12,7 @@ top, foot = 56, 212
 # Silver U-bend and bell, behind the body's lower end.
 bend = bezier((cx, foot - 4), (cx, 262), (81, 261), (91, 220), 24)
 sweep(p, bend, (20, 25), "silver")
-p.rod(70, 260.5, 70, 264, 2.2)
+p.rod(70, 260.5, 70, 262.5, 2.2)
 p.group("rotate(14 91 221)")
 p.vprofile(91, [(196, 52), (199, 42), (204, 34), (210, 29), (222, 25.5)], "silver")
 p.ellipse(91, 196, 26, 5.5, "#3a4148", OUTLINE, 1)
@@ -27,7 +27,7 @@ p.ring(cx, 131, 22, 5)
 p.ring(cx, foot - 3, 22, 6)
 
 # Neck: up out of the body, over, and down towards the player.
-neck = bezier((cx, top + 2), (cx, 14), (38, 3), (26, 16), 20)
+neck = bezier((cx, top + 2), (cx, 6), (34, -4), (22, 13), 20)
 sweep(p, neck, (8, 6.5), "silver")
 p.ring(cx, top - 4, 22, 6)
 p.ellipse(cx + 11.5, top - 1, 2, 2, p.radial("silver"), "#3a4148")

@@ -6,12 +6,12 @@ import math
 from woodwind import Picture, OUTLINE
 
 p = Picture("cor_anglais", 42, 257)
-cx = 23.5
-top = 50
+cx = 22
+top = 52
 
 # Bent crook: straight up out of the body, then bending back to the left.
-bend = (cx, top - 24)
-end = (cx - 8, top - 36)
+bend = (cx, top - 22)
+end = (cx - 10, top - 35)
 p.stroked_tube("M%s,%s L%s,%s Q%s,%s %s,%s" % (cx, top + 1, cx, top - 12, bend[0], bend[1], end[0], end[1]),
                2.6, "silver")
 

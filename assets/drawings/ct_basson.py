@@ -15,7 +15,7 @@ metal_x = 71.5
 
 def cap(x0, x1, y0, y1, round_bottom):
     """Metal U-bend housing spanning two tubes."""
-    r = 4
+    r = 6
     if round_bottom:
         shape = [(x0, y0), (x1, y0), (x1, y1 - r), (x1 - r, y1), (x0 + r, y1), (x0, y1 - r)]
     else:
@@ -42,7 +42,7 @@ p.rod(32, 322, 32, 348, 1.6)
 
 # Stays holding the bundle together.
 for y in (96, 206):
-    p.rect(tubes[1][0] - 5.5, y, metal_x + 5 - tubes[1][0] + 5.5, 3, p.grad("silver", "y"), OUTLINE, 0.8, rx=1)
+    p.rect(tubes[1][0] - 5.5, y, metal_x + 5 - tubes[1][0] + 5.5, 2, p.grad("silver", "y"), OUTLINE, 0.7, rx=0.8)
 
 # Keywork: long rods down the tubes, large pads, open finger holes on the first tube.
 for x, y0, y1 in ((39.5, 40, 290), (51.5, 30, 292), (64, 26, 296), (30, 140, 296)):

@@ -6,8 +6,8 @@ p = Picture("hautbois", 39, 205)
 cx = 19.5
 
 # Double reed: two cane blades bound with red thread onto a cork-covered staple.
-p.polygon([(cx - 3.5, 2.5), (cx + 3.5, 2.5), (cx + 2, 13), (cx - 2, 13)], p.grad("cane"))
-p.line(cx - 3, 3, cx + 3, 3, "#5a3a14", 0.8)
+p.polygon([(cx - 4, 2.5), (cx + 4, 2.5), (cx + 2.2, 13), (cx - 2.2, 13)], p.grad("cane"))
+p.line(cx - 3.5, 3, cx + 3.5, 3, "#5a3a14", 0.8)
 p.rect(cx - 2.5, 12.5, 5, 6, p.grad("thread"))
 p.rect(cx - 3, 18.5, 6, 6, p.grad("cork"))
 

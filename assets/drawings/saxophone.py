@@ -35,14 +35,14 @@ p.ellipse(80, 122, 6, 6.5, p.radial("brass"), "#5a3a08")
 p.ellipse(80, 140, 6.5, 7, p.radial("brass"), "#5a3a08")
 
 # Neck: up out of the body, over the top and down towards the mouthpiece.
-neck = bezier((46, 40), (46, 14), (36, 6), (22, 11), 20)
+neck = bezier((46, 40), (46, 11), (36, 3), (22, 9), 20)
 sweep(p, neck, (10.5, 6), "brass")
 p.ring(46, 33, 16, 5, "brass")
 p.ellipse(54.5, 35.5, 2, 2, p.radial("brass"), "#5a3a08")
 # Octave key riding on the neck.
-p.path("M44,30 Q43,14 33,12", "none", "#5a3a08", 2.2)
-p.path("M44,30 Q43,14 33,12", "none", "#e8c060", 1.2)
-p.ellipse(33, 12, 2.4, 2, p.radial("brass"), "#5a3a08")
+p.path("M44,30 Q43,12 33,10", "none", "#5a3a08", 2.2)
+p.path("M44,30 Q43,12 33,10", "none", "#e8c060", 1.2)
+p.ellipse(33, 10, 2.4, 2, p.radial("brass"), "#5a3a08")
 
 # Mouthpiece, drawn pointing left and turned to follow the neck.
 angle = math.degrees(math.atan2(neck[-1][1] - neck[-2][1], neck[-1][0] - neck[-2][0])) - 180
