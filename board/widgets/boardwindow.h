@@ -77,6 +77,8 @@ public:
     QString gameName() const;
     QString soundSwitchCaption() const;
     MascotPose mascotPose() const { return m_mascotPose; }
+    // The metronome's timer; its beat signal reaches the board before any later listener.
+    const BeatTimer& beatTimer() const { return m_beat; }
 
 private:
     void buildDesign();
