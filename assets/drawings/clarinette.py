@@ -8,7 +8,7 @@ cx = 20
 
 # Mouthpiece: tapering black beak; the cane reed lies along its left side.
 p.vprofile(cx, [(2, 6), (4, 8.5), (10, 11), (18, 12.5), (29, 13)], "black")
-p.polygon([(cx - 5, 4.5), (cx - 3.5, 4.5), (cx - 5.5, 28), (cx - 8.5, 28)], p.grad("cane"))
+p.polygon([(cx - 5.5, 5), (cx - 3.5, 5), (cx - 5.5, 28), (cx - 9.5, 28)], p.grad("cane"))
 # Ligature with its two screws.
 for y in (14.5, 21.5):
     p.rect(cx - 7.5, y - 1.5, 15, 3, p.grad("silver", "x"), OUTLINE, 1, rx=1)
