@@ -274,7 +274,7 @@ def draw(P, px):
     return s
 
 
-def render(name, W, H, P, tilt=0.0, margin=2.0):
+def render(name, W, H, P, tilt=0.0, margin=3.0):
     here = os.path.dirname(os.path.abspath(__file__))
     probe = draw(P, 1.0)
     r = math.radians(tilt)

@@ -14,4 +14,4 @@ BASS = dict(
     string_widths=(1.7, 1.5, 1.3, 1.1),
 )
 
-render("contrebasse", 210, 491, BASS, tilt=5)
+render("contrebasse", 210, 491, BASS, tilt=8)

@@ -15,8 +15,8 @@ from bowed import cubic, f
 W, H = 427, 494
 OUTLINE = "#2b1a0e"
 
-YAW, PITCH = math.radians(38), math.radians(26)
-LID = math.radians(55)
+YAW, PITCH = math.radians(44), math.radians(26)
+LID = math.radians(50)
 
 R = (math.cos(YAW), math.sin(YAW), 0.0)
 C = (math.sin(YAW) * math.cos(PITCH), -math.cos(YAW) * math.cos(PITCH), math.sin(PITCH))  # towards the camera

@@ -13,4 +13,4 @@ CELLO = dict(
     string_widths=(1.3, 1.2, 1.1, 1.0),
 )
 
-render("violoncelle", 149, 392, CELLO, tilt=4)
+render("violoncelle", 149, 392, CELLO, tilt=8)
