@@ -1,0 +1,26 @@
+#pragma once
+
+#include "fakeplatform.h"
+#include "scratchfolder.h"
+#include "shell/widgets/windowhub.h"
+
+// A hub wired to the fake platform, in a scratch current directory that holds the edition's
+// progress files as installed; the screen is 1024 x 768 unless a test changes it.
+struct ShellRig {
+    explicit ShellRig(const Edition& chosen = englishEdition()) : folder(chosen.progressFolder), hub(chosen, platform)
+    {
+    }
+
+    ScratchFolder folder;
+    FakePlatform fake = withScreen(QSize(1024, 768));
+    Platform platform = fake.platform();
+    WindowHub hub;
+
+private:
+    static FakePlatform withScreen(QSize pixels)
+    {
+        FakePlatform made;
+        made.screenTwips = pixels * 15;
+        return made;
+    }
+};

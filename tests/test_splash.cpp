@@ -1,0 +1,57 @@
+#include "shell/widgets/backdrop.h"
+#include "shell/widgets/menuwindow.h"
+#include "shell/widgets/splashwindow.h"
+#include "support/shellrig.h"
+
+#include <QtTest>
+
+// The splash counts ten ticks, one millisecond shorter each, then brings the backdrop and the
+// menu up and goes.
+class TestSplash : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void tenthTickHandsOverToTheMenu();
+    void backdropCoversTheScreenInBlackAndTakesNoInput();
+};
+
+void TestSplash::tenthTickHandsOverToTheMenu()
+{
+    ShellRig rig;
+    rig.hub.showSplash();
+    SplashWindow& splash = *rig.hub.splash();
+    QVERIFY(splash.isVisible());
+    QCOMPARE(splash.size(), QSize(266, 114));
+    QCOMPARE(splash.cursor().shape(), Qt::WaitCursor);
+    QVERIFY(splash.countdown().isActive());
+    QCOMPARE(splash.countdown().interval(), 10);
+
+    for (int tick = 1; tick <= 9; ++tick) {
+        splash.tick();
+        QCOMPARE(splash.countdown().interval(), 10 - tick);
+        QVERIFY(splash.countdown().isActive());
+        QVERIFY(!rig.hub.loadedMenu());
+        QVERIFY(!rig.hub.loadedBackdrop());
+    }
+
+    splash.tick();
+    QCOMPARE(splash.countdown().interval(), 0);
+    QVERIFY(!splash.countdown().isActive());
+    QVERIFY(!splash.isVisible());
+    QVERIFY(rig.hub.loadedBackdrop() && rig.hub.loadedBackdrop()->isVisible());
+    QVERIFY(rig.hub.loadedMenu() && rig.hub.loadedMenu()->isVisible());
+    QCOMPARE(rig.fake.taskbarCalls, QStringList{"hide"});
+}
+
+void TestSplash::backdropCoversTheScreenInBlackAndTakesNoInput()
+{
+    ShellRig rig;
+    rig.fake.screenTwips = QSize(1280, 1024) * 15;
+    Backdrop& backdrop = rig.hub.backdrop();
+    QCOMPARE(backdrop.geometry(), QRect(0, 0, 1280, 1024));
+    QCOMPARE(backdrop.colour(), QColor(Qt::black));
+    QVERIFY(!backdrop.isEnabled());
+    QVERIFY(backdrop.windowFlags() & Qt::FramelessWindowHint);
+}
+
+QTEST_MAIN(TestSplash)
+#include "test_splash.moc"
