@@ -10,9 +10,9 @@ s.tube("M60,%s L36,%s A%s,%s 0 0 1 36,%s L196,%s" % (f(up), f(up), f((up - axis)
                                                       f(axis), f(axis)), 6.0)
 flare = s.ugrad([(0, BRASS[1]), (0.22, BRASS[0]), (0.5, BRASS[1]), (0.8, BRASS[2]), (1, BRASS[3])],
                 0, axis - mouth_r, 0, axis + mouth_r)
-s.path("M192,%s C240,%s 280,%s %s,%s L%s,%s C280,%s 240,%s 192,%s Z" % (
-    f(axis - 4), f(axis - 5.5), f(axis - 14), f(mouth_x), f(axis - mouth_r),
-    f(mouth_x), f(axis + mouth_r), f(axis + 14), f(axis + 5.5), f(axis + 4)), fill=flare)
+s.path("M192,%s C256,%s 290,%s %s,%s L%s,%s C290,%s 256,%s 192,%s Z" % (
+    f(axis - 4), f(axis - 5), f(axis - 11), f(mouth_x), f(axis - mouth_r),
+    f(mouth_x), f(axis + mouth_r), f(axis + 11), f(axis + 5), f(axis + 4)), fill=flare)
 s.ellipse(mouth_x, axis, 7, mouth_r, fill=s.grad([(0, "#7d520f"), (0.7, "#c99634"), (1, "#f0c85a")]))
 s.ellipse(mouth_x, axis, 5, mouth_r - 2, stroke=BRASS[0], sw=1.2, opacity="0.8")
 

@@ -8,9 +8,9 @@ axis, mouth_x, mouth_r = 27.0, 181.0, 22.0
 s.tube("M60,48 L31,48 A10.5,10.5 0 0 1 31,27 L116,27", 5.0)
 flare = s.ugrad([(0, BRASS[1]), (0.25, BRASS[0]), (0.5, BRASS[1]), (0.8, BRASS[2]), (1, BRASS[3])],
                 0, axis - mouth_r, 0, axis + mouth_r)
-s.path("M112,%s C140,%s 165,%s %s,%s L%s,%s C165,%s 140,%s 112,%s Z" % (
-    f(axis - 3.5), f(axis - 4.5), f(axis - 9), f(mouth_x), f(axis - mouth_r),
-    f(mouth_x), f(axis + mouth_r), f(axis + 9), f(axis + 4.5), f(axis + 3.5)), fill=flare)
+s.path("M112,%s C152,%s 172,%s %s,%s L%s,%s C172,%s 152,%s 112,%s Z" % (
+    f(axis - 3.5), f(axis - 4.2), f(axis - 7), f(mouth_x), f(axis - mouth_r),
+    f(mouth_x), f(axis + mouth_r), f(axis + 7), f(axis + 4.2), f(axis + 3.5)), fill=flare)
 s.ellipse(mouth_x, axis, 4.5, mouth_r, fill=s.grad([(0, "#8a5c14"), (1, "#e2b04a")]))
 s.ellipse(mouth_x, axis, 3.0, mouth_r - 1.5, stroke=BRASS[0], sw=1, opacity="0.8")
 
