@@ -36,7 +36,7 @@ LENGTH = NATURALS * PITCH
 END_L, END_R = -3.0, LENGTH + 3.0
 LEGS = [(x, z) for x in (END_L, END_R) for z in (-30.0, 40.0)]
 # (handle end, head centre) of the two mallets lying crossed on the front bars
-MALLETS = (((112, 5, 40), (46, 5, 12)), ((100, 5, 6), (58, 5, 40)))
+MALLETS = (((112, 5, 40), (46, 5, 12)), ((102, 5, 11), (58, 5, 40)))
 
 
 def extreme_points():
@@ -145,9 +145,9 @@ leg_pair(END_L)
 
 
 def mallet(handle, head):
-    rod(handle, head, 2.2, ("#f3dfb0", "#c9a46a", "#7a5a30"))
+    rod(handle, head, 2.6, ("#f3dfb0", "#c9a46a", "#7a5a30"))
     hx, hy = P.p(*head)
-    s.ellipse(hx, hy, 7, 6.2, fill=s.rgrad([(0, "#ff9a80"), (0.45, "#c8302a"), (1, "#5e0f0c")]))
+    s.ellipse(hx, hy, 8, 7, fill=s.rgrad([(0, "#ff9a80"), (0.45, "#c8302a"), (1, "#5e0f0c")]))
 
 
 for handle, head in MALLETS:
