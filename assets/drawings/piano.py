@@ -169,15 +169,6 @@ for i in range(len(INNER)):
 s.flat([(x, y, TOP - 12) for x, y in INNER], "#d8b070")
 FRAME = offset(PLAN, 6)
 s.flat([(x, y, TOP - 8) for x, y in FRAME], "#c8962e", OUTLINE, 0.6)
-for cx, cy, rx, ry in ((40, 90, 12, 30), (78, 70, 10, 20), (112, 48, 12, 10), (30, 150, 10, 14)):
-    s.flat([(cx + rx * math.cos(t / 12 * math.pi), cy + ry * math.sin(t / 12 * math.pi), TOP - 8) for t in range(24)],
-           "#d8b070", OUTLINE, 0.5)
-# Pin block with its rows of tuning pins.
-s.flat([(5, 4, TOP - 7), (145, 4, TOP - 7), (145, 16, TOP - 7), (5, 16, TOP - 7)], "#e2b04a", OUTLINE, 0.5)
-for i in range(46):
-    x = 9 + i * 3
-    s.flat([(x, 7 + (i % 2) * 4, TOP - 6.5), (x + 1.3, 7 + (i % 2) * 4, TOP - 6.5), (x + 1.3, 8.3 + (i % 2) * 4, TOP - 6.5),
-            (x, 8.3 + (i % 2) * 4, TOP - 6.5)], "#f0f0f0")
 
 
 def far_end(x):
@@ -191,6 +182,33 @@ def far_end(x):
     return best - 4
 
 
+# Openings in the frame between its struts, which fan out from the front bar
+# towards the tail; the soundboard shows through them.
+FRONT_STRUTS = (10, 41, 76, 111, 142)
+BACK_STRUTS = (10, 30, 56, 92, 140)
+
+
+def opening_point(i, u, v):
+    """Point u across and v along the opening between struts i and i + 1."""
+    xf = FRONT_STRUTS[i] + 3 + (FRONT_STRUTS[i + 1] - FRONT_STRUTS[i] - 6) * u
+    xb = BACK_STRUTS[i] + 3 + (BACK_STRUTS[i + 1] - BACK_STRUTS[i] - 6) * u
+    yb = far_end(xb) - 5
+    return (xf + (xb - xf) * v, 30 + (yb - 30) * v, TOP - 8)
+
+
+for i in range(len(FRONT_STRUTS) - 1):
+    edge = [k / 8 for k in range(8)]
+    ring = [opening_point(i, t, 0) for t in edge] + [opening_point(i, 1, t) for t in edge] + \
+        [opening_point(i, 1 - t, 1) for t in edge] + [opening_point(i, 0, 1 - t) for t in edge]
+    s.flat(ring, "#e0bc80", "#8a5a14", 0.6)
+
+# Pin block with its rows of tuning pins.
+s.flat([(5, 4, TOP - 7), (145, 4, TOP - 7), (145, 16, TOP - 7), (5, 16, TOP - 7)], "#e2b04a", OUTLINE, 0.5)
+for i in range(46):
+    x = 9 + i * 3
+    s.flat([(x, 7 + (i % 2) * 4, TOP - 6.5), (x + 1.3, 7 + (i % 2) * 4, TOP - 6.5), (x + 1.3, 8.3 + (i % 2) * 4, TOP - 6.5),
+            (x, 8.3 + (i % 2) * 4, TOP - 6.5)], "#f0f0f0")
+# Strings, copper-wound in the bass.
 for i in range(46):
     x = 9.6 + i * 3
     col = "#b8743a" if i < 12 else "#e8e8ec"
