@@ -1,0 +1,70 @@
+#pragma once
+
+#include "board/boardhost.h"
+#include "board/randomsource.h"
+#include "board/widgets/boardwindow.h"
+#include "common/startinterval.h"
+#include "shell/widgets/shellroutes.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+// Stands in for the object that wires the windows, as the outcome and help screens and the board
+// see it: it records every call made to it, owns the one board and starts games on it as the
+// menu's level start does.
+class FakeHub final : public ShellRoutes, public BoardHost, public RandomSource {
+public:
+    FakeHub(const Edition& edition, Platform platform) : m_edition(edition), m_platform(platform) {}
+
+    QStringList calls;
+    // Run inside the menu's re-read, to see what it would read.
+    std::function<void()> onReread;
+    std::unique_ptr<BoardWindow> board;
+
+    BoardWindow& startGame(GameSet game, GameLevel level)
+    {
+        board = std::make_unique<BoardWindow>(m_edition, m_platform, *this, *this);
+        board->setUp(game);
+        board->markGame(game);
+        board->setBeatPeriod(startInterval(game, level));
+        board->show();
+        board->markLevel(level);
+        return *board;
+    }
+
+    void restoreMenuPointers() override { calls << "restoreMenuPointers"; }
+    void enableMenu() override { calls << "enableMenu"; }
+    void showMenu() override { calls << "showMenu"; }
+    void rereadProgress() override
+    {
+        calls << "rereadProgress";
+        if (onReread)
+            onReread();
+    }
+    BoardWindow* loadedBoard() override { return board.get(); }
+    // Closing the board ends its life, so a screen that touched it afterwards would be caught.
+    void closeBoard() override
+    {
+        calls << "closeBoard";
+        board.reset();
+    }
+
+    void returnToMenu() override { calls << "returnToMenu"; }
+    void openHelpFromBoard() override { calls << "openHelpFromBoard"; }
+    void showWonScreen() override { calls << "showWonScreen"; }
+    void showLostScreen() override { calls << "showLostScreen"; }
+
+    void reseedFromClock() override {}
+    double next() override
+    {
+        m_random = m_random + 0.381966 >= 1 ? m_random + 0.381966 - 1 : m_random + 0.381966;
+        return m_random;
+    }
+
+private:
+    const Edition& m_edition;
+    Platform m_platform;
+    double m_random = 0.1;
+};

@@ -1,0 +1,179 @@
+// The help screen: "Back" to the menu or to a paused game, the one browser lookup per run, and the
+// web link with and without a known browser.
+#include "board/elapsedtimeformat.h"
+#include "common/widgets/labelbutton.h"
+#include "shell/widgets/helpscreen.h"
+#include "support/fakehub.h"
+#include "support/fakeplatform.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+Q_DECLARE_METATYPE(EditionId)
+
+namespace {
+const QString WebAddress = QStringLiteral(TUTTIVA_WEB_ADDRESS);
+
+void click(HelpScreen& help, const char* button)
+{
+    auto* target = help.findChild<LabelButton*>(QLatin1String(button));
+    QVERIFY(target);
+    QTest::mouseClick(target, Qt::LeftButton);
+}
+} // namespace
+
+class HelpScreenTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void backFromTheMenuLeavesTheBoardAlone();
+    void backFromAGameResumesIt();
+    void looksTheBrowserUpOncePerRun();
+    void linkStartsTheBrowserWithTheAddress_data();
+    void linkStartsTheBrowserWithTheAddress();
+    void linkWithoutABrowserShowsTheMessage_data();
+    void linkWithoutABrowserShowsTheMessage();
+};
+
+void HelpScreenTest::backFromTheMenuLeavesTheBoardAlone()
+{
+    FakePlatform fake;
+    Platform platform = fake.platform();
+    FakeHub hub(englishEdition(), platform);
+    HelpScreen help(englishEdition(), platform, hub);
+    help.show();
+    click(help, "back");
+    QVERIFY(!help.isVisible());
+    QCOMPARE(hub.calls, QStringList());
+    QVERIFY(!hub.board);
+}
+
+void HelpScreenTest::backFromAGameResumesIt()
+{
+    FakePlatform fake;
+    Platform platform = fake.platform();
+    FakeHub hub(englishEdition(), platform);
+    BoardWindow& board = hub.startGame(GameSet::Wind, GameLevel::Medium);
+    HelpScreen help(englishEdition(), platform, hub);
+    board.setBeatPeriod(300);
+
+    // 3 min 25 s into the game the board's "Help" shows the help, flags it, stops the beat and
+    // sets the clock aside; the player then reads the help for 95 s.
+    fake.now += 205'000;
+    help.show();
+    help.setOpenedFromBoard(true);
+    board.setBeatRunning(false);
+    board.helpPause();
+    fake.now += 95'000;
+
+    click(help, "back");
+    QVERIFY(!help.isVisible());
+    QVERIFY(!help.openedFromBoard());
+    QVERIFY(board.isVisible());
+    QVERIFY(board.isEnabled());
+    QVERIFY(board.beatRunning());
+    QCOMPARE(board.beatPeriod(), 300);
+    QCOMPARE(hub.calls, QStringList());
+    // The clock goes on from where it stood when the help opened: ten seconds of play later the
+    // next tick shows 3 min 35 s.
+    fake.now += 10'000;
+    QTRY_COMPARE(board.elapsedText(), formatElapsed(215'000));
+}
+
+void HelpScreenTest::looksTheBrowserUpOncePerRun()
+{
+    FakePlatform fake;
+    Platform platform = fake.platform();
+    FakeHub hub(englishEdition(), platform);
+    HelpScreen help(englishEdition(), platform, hub);
+    QCOMPARE(fake.browserLookups, 1);
+
+    // A browser installed in the meantime is not seen before the next run.
+    fake.browserCommand = QStringLiteral("web");
+    for (int opening = 0; opening < 2; ++opening) {
+        help.show();
+        click(help, "back");
+    }
+    QCOMPARE(fake.browserLookups, 1);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void HelpScreenTest::linkStartsTheBrowserWithTheAddress_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("starts");
+    QTest::addColumn<QString>("commandLine");
+
+    QTest::newRow("quoted path with options") << R"("/opt/web/web" -nohome "%1")" << true << "/opt/web/web " + WebAddress;
+    QTest::newRow("option before a quoted placeholder") << R"(web -url "%1")" << true << "web -url  " + WebAddress;
+    QTest::newRow("no quotes") << "web -new-window" << true << "web -new-window " + WebAddress;
+    QTest::newRow("browser fails to start") << "web" << false << "web " + WebAddress;
+}
+
+void HelpScreenTest::linkStartsTheBrowserWithTheAddress()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, starts);
+    QFETCH(QString, commandLine);
+    FakePlatform fake;
+    fake.browserCommand = stored;
+    fake.launchSucceeds = starts;
+    Platform platform = fake.platform();
+    FakeHub hub(englishEdition(), platform);
+    HelpScreen help(englishEdition(), platform, hub);
+    help.show();
+
+    auto* link = help.findChild<LabelButton*>(QStringLiteral("link"));
+    QVERIFY(link);
+    QCOMPARE(link->caption(), QUrl(WebAddress).host());
+    QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(fake.programsStarted, QStringList{commandLine});
+    QVERIFY(help.isVisible());
+    QCOMPARE(hub.calls, QStringList());
+}
+
+void HelpScreenTest::linkWithoutABrowserShowsTheMessage_data()
+{
+    QTest::addColumn<EditionId>("edition");
+    QTest::addColumn<std::optional<QString>>("stored");
+
+    QTest::newRow("English, none registered") << EditionId::English << std::optional<QString>();
+    QTest::newRow("French, empty command") << EditionId::French << std::optional<QString>("");
+    QTest::newRow("Dutch, value too long") << EditionId::Dutch << std::optional<QString>(QString(300, 'w'));
+}
+
+void HelpScreenTest::linkWithoutABrowserShowsTheMessage()
+{
+    QFETCH(EditionId, edition);
+    QFETCH(std::optional<QString>, stored);
+    const Edition& texts = ::edition(edition);
+    FakePlatform fake;
+    fake.browserCommand = stored;
+    Platform platform = fake.platform();
+    FakeHub hub(texts, platform);
+    HelpScreen help(texts, platform, hub);
+    help.show();
+
+    for (int clickCount = 1; clickCount <= 2; ++clickCount) {
+        QStringList shown;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            shown << box->windowTitle() << box->text();
+            if (box->icon() == QMessageBox::Warning && box->standardButtons() == QMessageBox::Ok)
+                shown << "warning, OK";
+            box->button(QMessageBox::Ok)->click();
+        });
+        click(help, "link");
+        QCOMPARE(shown, (QStringList{texts.noBrowserTitle, texts.noBrowserMessage, "warning, OK"}));
+        QVERIFY(fake.programsStarted.isEmpty());
+        QVERIFY(help.isVisible());
+    }
+}
+
+QTEST_MAIN(HelpScreenTest)
+#include "test_helpscreen.moc"

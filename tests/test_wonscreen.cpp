@@ -1,0 +1,160 @@
+// The won screen's load: the time, the frozen and disabled board, the won sound while sound effects
+// are on, the next level written to the game's progress file before the menu reads the files again.
+#include "common/widgets/labelbutton.h"
+#include "shell/progressfiles.h"
+#include "shell/widgets/wonscreen.h"
+#include "support/fakehub.h"
+#include "support/fakeplatform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(EditionId)
+Q_DECLARE_METATYPE(GameSet)
+Q_DECLARE_METATYPE(GameLevel)
+
+namespace {
+QByteArray fileContent(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("missing");
+}
+
+// Every game's file at 1, the won game's at the given level.
+void writeProgress(const QString& folder, GameSet won, int stored)
+{
+    QDir().mkpath(folder);
+    for (GameSet game : AllGameSets) {
+        QFile file(progressFilePath(folder, game));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::number(game == won ? stored : 1) + "\r\n");
+    }
+}
+
+QString labelText(const QWidget& screen, const char* name)
+{
+    const auto* label = screen.findChild<QLabel*>(QLatin1String(name));
+    return label ? label->text() : QStringLiteral("no such label");
+}
+} // namespace
+
+class WonScreenTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void loadFreezesTheBoardAndOpensTheNextLevel_data();
+    void loadFreezesTheBoardAndOpensTheNextLevel();
+    void headingNamesTheGameInFrench_data();
+    void headingNamesTheGameInFrench();
+
+private:
+    QTemporaryDir m_workDir;
+};
+
+void WonScreenTest::initTestCase()
+{
+    QVERIFY(m_workDir.isValid());
+    QVERIFY(QDir::setCurrent(m_workDir.path()));
+}
+
+void WonScreenTest::loadFreezesTheBoardAndOpensTheNextLevel_data()
+{
+    QTest::addColumn<EditionId>("edition");
+    QTest::addColumn<GameSet>("game");
+    QTest::addColumn<GameLevel>("level");
+    QTest::addColumn<bool>("soundOn");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QByteArray>("written");
+
+    QTest::newRow("English wind, level 1 opens level 2")
+        << EditionId::English << GameSet::Wind << GameLevel::Easy << true << 1 << QByteArray("2\r\n");
+    QTest::newRow("Dutch strings, level 2 opens level 3, sound off")
+        << EditionId::Dutch << GameSet::Strings << GameLevel::Medium << false << 2 << QByteArray("3\r\n");
+    QTest::newRow("French families, level 1 again keeps 2")
+        << EditionId::French << GameSet::Families << GameLevel::Easy << true << 2 << QByteArray("2\r\n");
+    QTest::newRow("French percussion, level 3 keeps 3, sound off")
+        << EditionId::French << GameSet::Percussion << GameLevel::Hard << false << 3 << QByteArray("3\r\n");
+    QTest::newRow("English all the instruments, level 2 with 3 stored")
+        << EditionId::English << GameSet::All << GameLevel::Medium << true << 3 << QByteArray("3\r\n");
+}
+
+void WonScreenTest::loadFreezesTheBoardAndOpensTheNextLevel()
+{
+    QFETCH(EditionId, edition);
+    QFETCH(GameSet, game);
+    QFETCH(GameLevel, level);
+    QFETCH(bool, soundOn);
+    QFETCH(int, stored);
+    QFETCH(QByteArray, written);
+    const Edition& texts = ::edition(edition);
+    writeProgress(texts.progressFolder, game, stored);
+
+    FakePlatform fake;
+    Platform platform = fake.platform();
+    FakeHub hub(texts, platform);
+    BoardWindow& board = hub.startGame(game, level);
+    if (!soundOn)
+        QTest::mouseClick(board.findChild<LabelButton*>(QStringLiteral("sound")), Qt::LeftButton);
+    QCOMPARE(board.soundEffectsOn(), soundOn);
+
+    // The menu must find the new level already written when it reads the files again.
+    const QString wonFile = progressFilePath(texts.progressFolder, game);
+    QByteArray readByMenu;
+    hub.onReread = [&] { readByMenu = fileContent(wonFile); };
+
+    WonScreen screen(texts, platform, board, hub);
+
+    QCOMPARE(hub.calls, QStringList{"rereadProgress"});
+    QCOMPARE(readByMenu, written);
+    QCOMPARE(fileContent(wonFile), written);
+    for (GameSet other : AllGameSets) {
+        if (other != game)
+            QCOMPARE(fileContent(progressFilePath(texts.progressFolder, other)), QByteArray("1\r\n"));
+    }
+    QCOMPARE(fake.soundsPlayed, soundOn ? std::vector<SoundId>{SoundId::Won} : std::vector<SoundId>{});
+    QVERIFY(!board.beatRunning());
+    QVERIFY(!board.clockRunning());
+    QVERIFY(!board.isEnabled());
+    QVERIFY(!board.zeroShown());
+    // Both time fields hold the whole text; their width and alignment pick what shows.
+    QCOMPARE(labelText(screen, "minutes"), board.elapsedText());
+    QCOMPARE(labelText(screen, "seconds"), board.elapsedText());
+}
+
+void WonScreenTest::headingNamesTheGameInFrench_data()
+{
+    QTest::addColumn<EditionId>("edition");
+    QTest::addColumn<GameSet>("game");
+    QTest::addColumn<QString>("heading");
+
+    QTest::newRow("percussion") << EditionId::French << GameSet::Percussion
+                                << "Tu as trouvé tous les instruments à percussion en";
+    QTest::newRow("strings") << EditionId::French << GameSet::Strings << "Tu as trouvé tous les instruments à cordes en";
+    QTest::newRow("wind") << EditionId::French << GameSet::Wind << "Tu as trouvé tous les instruments à vent en";
+    QTest::newRow("all the instruments") << EditionId::French << GameSet::All << "Tu as trouvé tous les instruments en";
+    QTest::newRow("families") << EditionId::French << GameSet::Families << "Tu as trouvé tous les instruments en";
+    QTest::newRow("English keeps its heading") << EditionId::English << GameSet::Percussion
+                                               << "This level was made a success in";
+    QTest::newRow("Dutch keeps its heading") << EditionId::Dutch << GameSet::Families
+                                             << "Dit niveau is met succes afgesloten in";
+}
+
+void WonScreenTest::headingNamesTheGameInFrench()
+{
+    QFETCH(EditionId, edition);
+    QFETCH(GameSet, game);
+    QFETCH(QString, heading);
+    const Edition& texts = ::edition(edition);
+    writeProgress(texts.progressFolder, game, 1);
+    FakePlatform fake;
+    Platform platform = fake.platform();
+    FakeHub hub(texts, platform);
+    WonScreen screen(texts, platform, hub.startGame(game, GameLevel::Easy), hub);
+    QCOMPARE(labelText(screen, "heading"), heading);
+}
+
+QTEST_MAIN(WonScreenTest)
+#include "test_wonscreen.moc"
