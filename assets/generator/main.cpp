@@ -27,7 +27,7 @@ int main(int argc, char* argv[])
             return 1;
         }
         if (kind == "jpeg")
-            return image.convertToFormat(QImage::Format_RGB32).save(args[3], "JPEG", 92) ? 0 : 1;
+            return onWhite(image).save(args[3], "JPEG", 92) ? 0 : 1;
         if (kind == "png")
             return image.save(args[3], "PNG") ? 0 : 1;
         if (kind == "gif")
