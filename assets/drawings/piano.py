@@ -223,9 +223,15 @@ for i in range(2, len(PLAN)):
     a, b = PLAN[i - 1], PLAN[i]
     q = [(a[0], a[1], BOTTOM), (b[0], b[1], BOTTOM), (b[0], b[1], TOP), (a[0], a[1], TOP)]
     s.face(q, LACQUER, 0.9, outline=False)
-s.line([(x, y, TOP - 5) for x, y in PLAN[2:20]], "#74747e", 1.4)
+for i in range(2, 20):
+    (ax, ay), (bx, by) = PLAN[i - 1], PLAN[i]
+    if dot((by - ay, ax - bx, 0), C) > 0:  # only along sides that face us
+        s.line([(ax, ay, TOP - 5), (bx, by, TOP - 5)], "#74747e", 1.4)
+for i in range(2, len(PLAN)):
+    (ax, ay), (bx, by) = PLAN[i - 1], PLAN[i]
+    if dot((by - ay, ax - bx, 0), C) > 0:
+        s.line([(ax, ay, BOTTOM), (bx, by, BOTTOM)], OUTLINE, 0.8)
 s.line([(x, y, TOP) for x, y in PLAN[1:]], OUTLINE, 0.8)
-s.line([(x, y, BOTTOM) for x, y in PLAN[1:]], OUTLINE, 0.8)
 s.line([(150, 0, BOTTOM), (150, 0, TOP)], OUTLINE, 0.8)
 
 # Prop stick from the rim up to the lid.
