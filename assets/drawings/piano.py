@@ -51,9 +51,9 @@ def hexrgb(c):
 def shade(base, normal, gloss=0.0, ambient=0.45):
     n = norm(normal)
     k = ambient + (1 - ambient) * max(0.0, dot(n, LIGHT))
-    spec = gloss * max(0.0, dot(n, HALF)) ** 6
+    specular = gloss * max(0.0, dot(n, HALF)) ** 6
     r, g, b = hexrgb(base)
-    return "#%02x%02x%02x" % tuple(min(255, int(v * k + 255 * spec)) for v in (r, g, b))
+    return "#%02x%02x%02x" % tuple(min(255, int(v * k + 255 * specular)) for v in (r, g, b))
 
 
 class Scene:
