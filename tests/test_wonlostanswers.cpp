@@ -1,0 +1,128 @@
+// "Yes" and "No" on the won and lost screens: the same game again on the same board, or back to the
+// menu with the board closed. A screen closed by other means answers "No".
+#include "common/startinterval.h"
+#include "common/widgets/labelbutton.h"
+#include "shell/widgets/lostscreen.h"
+#include "shell/widgets/wonscreen.h"
+#include "support/fakehub.h"
+#include "support/fakeplatform.h"
+
+#include <QDir>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+QWidget* openScreen(const QString& kind, Platform& platform, FakeHub& hub)
+{
+    if (kind == QLatin1String("won"))
+        return new WonScreen(englishEdition(), platform, *hub.board, hub);
+    return new LostScreen(englishEdition(), platform, *hub.board, hub);
+}
+
+void click(QWidget* screen, const char* button)
+{
+    auto* target = screen->findChild<LabelButton*>(QLatin1String(button));
+    QVERIFY(target);
+    QTest::mouseClick(target, Qt::LeftButton);
+}
+
+// Each screen ends its own life once closed.
+bool deletedAfterClose(const QPointer<QWidget>& screen)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return screen.isNull();
+}
+} // namespace
+
+class WonLostAnswersTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void yesPlaysTheSameGameAgain_data();
+    void yesPlaysTheSameGameAgain();
+    void noReturnsToTheMenu_data();
+    void noReturnsToTheMenu();
+
+private:
+    QTemporaryDir m_workDir;
+};
+
+void WonLostAnswersTest::initTestCase()
+{
+    QVERIFY(m_workDir.isValid());
+    QVERIFY(QDir::setCurrent(m_workDir.path()));
+}
+
+void WonLostAnswersTest::yesPlaysTheSameGameAgain_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("won") << "won";
+    QTest::newRow("lost") << "lost";
+}
+
+void WonLostAnswersTest::yesPlaysTheSameGameAgain()
+{
+    QFETCH(QString, screen);
+    FakePlatform fake;
+    Platform platform = fake.platform();
+    FakeHub hub(englishEdition(), platform);
+    BoardWindow& board = hub.startGame(GameSet::Percussion, GameLevel::Medium);
+    board.setBeatPeriod(45);
+    QTest::mouseClick(board.findChild<LabelButton*>(QStringLiteral("sound")), Qt::LeftButton);
+    const QString points = board.pointsText();
+
+    QPointer<QWidget> outcome = openScreen(screen, platform, hub);
+    outcome->show();
+    click(outcome, "yes");
+
+    QVERIFY(!outcome || !outcome->isVisible());
+    QVERIFY(deletedAfterClose(outcome));
+    QCOMPARE(hub.calls, screen == "won" ? QStringList{"rereadProgress"} : QStringList());
+    QCOMPARE(board.gameMark(), GameSet::Percussion);
+    QCOMPARE(board.levelMark(), GameLevel::Medium);
+    QCOMPARE(board.beatPeriod(), startInterval(GameSet::Percussion, GameLevel::Medium));
+    QVERIFY(board.beatRunning());
+    QVERIFY(board.clockRunning());
+    QVERIFY(board.isEnabled());
+    QVERIFY(!board.zeroShown());
+    // The points keep their last text until the first beat; the sound choice stays.
+    QCOMPARE(board.pointsText(), points);
+    QVERIFY(!board.soundEffectsOn());
+}
+
+void WonLostAnswersTest::noReturnsToTheMenu_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("byTheButton");
+    QTest::newRow("won, No") << "won" << true;
+    QTest::newRow("lost, No") << "lost" << true;
+    QTest::newRow("won, closed by the window manager") << "won" << false;
+    QTest::newRow("lost, closed by the window manager") << "lost" << false;
+}
+
+void WonLostAnswersTest::noReturnsToTheMenu()
+{
+    QFETCH(QString, screen);
+    QFETCH(bool, byTheButton);
+    FakePlatform fake;
+    Platform platform = fake.platform();
+    FakeHub hub(englishEdition(), platform);
+    hub.startGame(GameSet::Families, GameLevel::Easy);
+
+    QPointer<QWidget> outcome = openScreen(screen, platform, hub);
+    outcome->show();
+    hub.calls.clear();
+    if (byTheButton)
+        click(outcome, "no");
+    else
+        outcome->close();
+
+    QCOMPARE(hub.calls, (QStringList{"restoreMenuPointers", "enableMenu", "closeBoard", "showMenu"}));
+    QVERIFY(!hub.board);
+    QVERIFY(!outcome || !outcome->isVisible());
+    QVERIFY(deletedAfterClose(outcome));
+}
+
+QTEST_MAIN(WonLostAnswersTest)
+#include "test_wonlostanswers.moc"
