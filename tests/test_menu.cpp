@@ -112,7 +112,8 @@ void TestMenu::progressFilesOpenLevels_data()
                            << OpenedLevels{3, 2, 2, 1, 1};
     QTest::newRow("empty and garbage") << EditionId::Dutch << ProgressContents{"", "x", "3", "2\r\n", "1\r\n"}
                                        << OpenedLevels{1, 1, 3, 2, 1};
-    QTest::newRow("French folder") << EditionId::French << ProgressContents{"1\r\n", "1\r\n", "1\r\n", "1\r\n", "3\r\n"}
+    QTest::newRow("French folder") << EditionId::French
+                                   << ProgressContents{"1\r\n", "1\r\n", "1\r\n", "1\r\n", "3\r\n"}
                                    << OpenedLevels{1, 1, 1, 1, 3};
 }
 

@@ -133,7 +133,8 @@ void TestProgress::writer_data()
     // None of the four rules holds: the file stays as it was.
     QTest::newRow("stored 0 untouched") << QByteArray("0\r\n") << GameLevel::Easy << QByteArray("0\r\n");
     QTest::newRow("stored 4 untouched") << QByteArray("4") << GameLevel::Medium << QByteArray("4");
-    QTest::newRow("stored 2, level 3 won untouched") << QByteArray("2 \r\n") << GameLevel::Hard << QByteArray("2 \r\n");
+    QTest::newRow("stored 2, level 3 won untouched")
+        << QByteArray("2 \r\n") << GameLevel::Hard << QByteArray("2 \r\n");
 }
 
 void TestProgress::writer()

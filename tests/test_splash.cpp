@@ -40,6 +40,8 @@ void TestSplash::tenthTickHandsOverToTheMenu()
     QVERIFY(rig.hub.loadedBackdrop() && rig.hub.loadedBackdrop()->isVisible());
     QVERIFY(rig.hub.loadedMenu() && rig.hub.loadedMenu()->isVisible());
     QCOMPARE(rig.fake.taskbarCalls, QStringList{"hide"});
+    // The pictures come from memory: no scratch file is left beside the progress folder.
+    QCOMPARE(rig.folder.entries(), QStringList{"Level"});
 }
 
 void TestSplash::backdropCoversTheScreenInBlackAndTakesNoInput()

@@ -122,7 +122,8 @@ void TestStartup::narrowDialogShowsTheEditionsTexts()
 
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Pendulaxo"));
     QVERIFY(!dialog.windowIcon().isNull());
-    QCOMPARE(dialog.size(), QSize(twipsToPixels(chosen.startup.inner.width), twipsToPixels(chosen.startup.inner.height)));
+    QCOMPARE(dialog.size(),
+             QSize(twipsToPixels(chosen.startup.inner.width), twipsToPixels(chosen.startup.inner.height)));
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
     QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));

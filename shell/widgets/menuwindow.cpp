@@ -75,13 +75,14 @@ MenuWindow::MenuWindow(WindowHub& hub, QWidget* parent) : QWidget(parent), m_hub
                                 .arg(colourRule(HeadBackground), colourRule(HeadText)));
         head->setAlignment(Qt::AlignCenter);
         head->setWordWrap(true);
-        head->setGeometry(toPixels(TwipsRect{design.headLefts[column], HeadTop, design.headWidth, HeadHeight}));
+        head->setGeometry(
+            toPixels(TwipsRect{design.headLefts[column], HeadTop, design.headWidth, HeadHeight}));
 
         for (GameLevel level : AllGameLevels) {
             const int row = levelNumber(level) - 1;
             auto* label = new MenuLabel(design.levelCaptions[row], LevelText, true, this);
-            label->setGeometry(
-                toPixels(TwipsRect{design.levelLefts[column][row], LevelTops[row], design.levelWidth, LevelHeight}));
+            label->setGeometry(toPixels(
+                TwipsRect{design.levelLefts[column][row], LevelTops[row], design.levelWidth, LevelHeight}));
             // Only level 1 is open before the progress files are read.
             label->setEnabled(level == GameLevel::Easy);
             connect(label, &LabelButton::clicked, this, [this, game, level] { startLevel(game, level); });
@@ -125,7 +126,8 @@ void MenuWindow::showHourglassOnLevels()
 void MenuWindow::readProgress()
 {
     for (GameSet game : MenuColumnOrder) {
-        const int opened = levelsOpenedBy(readProgressNumber(progressFilePath(m_hub.edition().progressFolder, game)));
+        const int opened =
+            levelsOpenedBy(readProgressNumber(progressFilePath(m_hub.edition().progressFolder, game)));
         for (int row = 0; row < opened; ++row)
             m_levels[indexOf(game)][row]->setEnabled(true);
     }

@@ -38,7 +38,10 @@ public:
     }
 
     // Every file and folder in the current directory, so a test can tell that nothing was left.
-    QStringList entries() const { return QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
+    QStringList entries() const
+    {
+        return QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
 
 private:
     QString m_previous;

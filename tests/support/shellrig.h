@@ -7,7 +7,8 @@
 // A hub wired to the fake platform, in a scratch current directory that holds the edition's
 // progress files as installed; the screen is 1024 x 768 unless a test changes it.
 struct ShellRig {
-    explicit ShellRig(const Edition& chosen = englishEdition()) : folder(chosen.progressFolder), hub(chosen, platform)
+    explicit ShellRig(const Edition& chosen = englishEdition())
+        : folder(chosen.progressFolder), hub(chosen, platform)
     {
     }
 
