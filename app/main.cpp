@@ -6,6 +6,7 @@
 #include "shell/widgets/windowhub.h"
 
 #include <QApplication>
+#include <QSessionManager>
 
 int main(int argc, char* argv[])
 {
@@ -29,6 +30,12 @@ int main(int argc, char* argv[])
         QCoreApplication::quit();
     });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&hub] { hub.closeProgram(); });
+#ifndef QT_NO_SESSIONMANAGER
+    // The desktop session is ending: leave as the menu's Esc would.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [&hub](QSessionManager&) {
+        hub.closeProgram();
+    });
+#endif
 
     hub.start();
     return app.exec();
