@@ -10,7 +10,10 @@
 #include <QDir>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QCloseEvent>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
+#include <QWindow>
 
 namespace {
 QWidget* openScreen(const QString& kind, Platform& platform, FakeHub& hub)
@@ -25,6 +28,15 @@ void click(QWidget* screen, const char* button)
     auto* target = screen->findChild<LabelButton*>(QLatin1String(button));
     QVERIFY(target);
     QTest::mouseClick(target, Qt::LeftButton);
+}
+
+// The close that the window manager sends for its close box or Alt+F4: a spontaneous event handled
+// by the screen's window.
+void closeFromWindowManager(QWidget* screen)
+{
+    QCloseEvent close;
+    QSpontaneKeyEvent::setSpontaneous(&close);
+    QCoreApplication::instance()->notify(screen->windowHandle(), &close);
 }
 
 // Each screen ends its own life once closed.
@@ -94,17 +106,23 @@ void WonLostAnswersTest::yesPlaysTheSameGameAgain()
 void WonLostAnswersTest::noReturnsToTheMenu_data()
 {
     QTest::addColumn<QString>("screen");
-    QTest::addColumn<bool>("byTheButton");
-    QTest::newRow("won, No") << "won" << true;
-    QTest::newRow("lost, No") << "lost" << true;
-    QTest::newRow("won, closed by the window manager") << "won" << false;
-    QTest::newRow("lost, closed by the window manager") << "lost" << false;
+    QTest::addColumn<QString>("closedBy");
+    QTest::addColumn<QStringList>("calls");
+
+    const QStringList backToMenu{"restoreMenuPointers", "enableMenu", "closeBoard", "showMenu"};
+    QTest::newRow("won, No") << "won" << "No" << backToMenu;
+    QTest::newRow("lost, No") << "lost" << "No" << backToMenu;
+    QTest::newRow("won, window manager") << "won" << "window manager" << backToMenu;
+    QTest::newRow("lost, window manager") << "lost" << "window manager" << backToMenu;
+    // The program closing its windows at its end: no answer, the menu is going away.
+    QTest::newRow("won, program's end") << "won" << "program" << QStringList();
 }
 
 void WonLostAnswersTest::noReturnsToTheMenu()
 {
     QFETCH(QString, screen);
-    QFETCH(bool, byTheButton);
+    QFETCH(QString, closedBy);
+    QFETCH(QStringList, calls);
     FakePlatform fake;
     Platform platform = fake.platform();
     FakeHub hub(englishEdition(), platform);
@@ -113,13 +131,15 @@ void WonLostAnswersTest::noReturnsToTheMenu()
     QPointer<QWidget> outcome = openScreen(screen, platform, hub);
     outcome->show();
     hub.calls.clear();
-    if (byTheButton)
+    if (closedBy == "No")
         click(outcome, "no");
+    else if (closedBy == "window manager")
+        closeFromWindowManager(outcome);
     else
         outcome->close();
 
-    QCOMPARE(hub.calls, (QStringList{"restoreMenuPointers", "enableMenu", "closeBoard", "showMenu"}));
-    QVERIFY(!hub.board);
+    QCOMPARE(hub.calls, calls);
+    QCOMPARE(hub.board == nullptr, calls.contains("closeBoard"));
     QVERIFY(!outcome || !outcome->isVisible());
     QVERIFY(deletedAfterClose(outcome));
 }

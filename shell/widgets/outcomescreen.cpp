@@ -88,6 +88,8 @@ void OutcomeScreen::backToMenu()
 void OutcomeScreen::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
-    if (!m_answered)
+    // Closed by the window manager (its close box, Alt+F4): taken as "No". The program's own
+    // closing of its windows at its end is not an answer.
+    if (!m_answered && event->spontaneous())
         backToMenu();
 }

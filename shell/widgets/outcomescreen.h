@@ -34,8 +34,8 @@ protected:
     // A transparent, centred, word-wrapped caption in the screens' heading font.
     QLabel* addHeading(const QString& text, const TwipsRect& place, BgrColour colour);
 
-    // A close that comes from neither button (the window manager's close) takes the player back to
-    // the menu as "No" does, so the board is never left disabled behind a vanished screen.
+    // A close by the window manager, from neither button, takes the player back to the menu as "No"
+    // does, so the board is never left disabled behind a vanished screen.
     void closeEvent(QCloseEvent* event) override;
 
 private:
