@@ -4,6 +4,7 @@
 #include "shell/quitsignals.h"
 #include "shell/widgets/backdrop.h"
 #include "shell/widgets/lostscreen.h"
+#include "shell/widgets/wonscreen.h"
 #include "shell/widgets/menuwindow.h"
 #include "support/shellrig.h"
 
@@ -39,6 +40,7 @@ private Q_SLOTS:
     void levelLabelStartsItsGame_data();
     void levelLabelStartsItsGame();
     void backReturnsToAnEnabledMenuAndEveryGameGetsAFreshBoard();
+    void wonLevelOpensTheNextAndNoReturnsToTheMenu();
     void stopFromOutsideRunsTheMenusUnload();
     void quitSignalsReachTheEventLoop_data();
     void quitSignalsReachTheEventLoop();
@@ -115,6 +117,28 @@ void TestShell::backReturnsToAnEnabledMenuAndEveryGameGetsAFreshBoard()
     QCOMPARE(second->gameMark(), std::optional<GameSet>(GameSet::Strings));
     QCOMPARE(second->levelMark(), std::optional<GameLevel>(GameLevel::Hard));
     QCOMPARE(second->beatPeriod(), startInterval(GameSet::Strings, GameLevel::Hard));
+}
+
+void TestShell::wonLevelOpensTheNextAndNoReturnsToTheMenu()
+{
+    ShellRig rig;
+    MenuWindow& menu = openMenu(rig);
+    QTest::mouseClick(&menu.levelLabel(GameSet::Wind, GameLevel::Easy), Qt::LeftButton);
+    rig.hub.showWonScreen();
+    QWidget* won = rig.hub.wonScreen();
+    QVERIFY(won && won->isVisible());
+    QCOMPARE(rig.folder.progress(GameSet::Wind), QByteArray("2\r\n"));
+    // Opened at once, while the menu itself is still disabled behind the game.
+    QVERIFY(menu.levelLabel(GameSet::Wind, GameLevel::Medium).isEnabledTo(&menu));
+    QVERIFY(!menu.levelLabel(GameSet::Wind, GameLevel::Hard).isEnabledTo(&menu));
+
+    auto* no = won->findChild<LabelButton*>(QStringLiteral("no"));
+    QVERIFY(no);
+    QTest::mouseClick(no, Qt::LeftButton);
+    QVERIFY(!won->isVisible());
+    QVERIFY(!rig.hub.loadedBoard());
+    QVERIFY(menu.isEnabled());
+    QVERIFY(menu.isVisible());
 }
 
 void TestShell::stopFromOutsideRunsTheMenusUnload()
