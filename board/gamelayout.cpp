@@ -24,8 +24,8 @@ std::array<GameLayout, GameSetCount> makeLayouts()
         {I::Horn, I::Trumpet, I::Contrabassoon, I::Bassoon, I::Saxophone, I::Tuba, I::Trombone, I::Clarinet,
          I::Oboe, I::EnglishHorn, I::BassClarinet, I::Flute, I::Piccolo}};
     layouts[indexOf(GameSet::Strings)] = {
-        {{I::Harp, {1040, 2280}}, {I::Piano, {1040, 3120}}, {I::Violin, {1040, 3960}}, {I::Viola, {1040, 4800}},
-         {I::Cello, {1040, 5640}}, {I::DoubleBass, {1040, 6480}}},
+        {{I::Harp, {1040, 2280}}, {I::Piano, {1040, 3120}}, {I::Violin, {1040, 3960}},
+         {I::Viola, {1040, 4800}}, {I::Cello, {1040, 5640}}, {I::DoubleBass, {1040, 6480}}},
         {},
         {I::Harp, I::Piano, I::Viola, I::DoubleBass, I::Violin, I::Cello}};
     layouts[indexOf(GameSet::Percussion)] = {

@@ -68,10 +68,10 @@ void TestBoardTable::everyPictureFitsItsPhotographAndTheBoardArea()
         QCOMPARE(row.size.height, (row.photoPixels.height() + 2) * TwipsPerPixel);
         QVERIFY2(QFile::exists(QStringLiteral(":/pictures/%1.jpg").arg(row.picture)), what.constData());
         // The farthest draw still lies inside the board area.
-        QVERIFY2(PlacementOrigin.left + row.rangeWidth - 1 + row.size.width < BoardArea.left + BoardArea.width,
-                 what.constData());
-        QVERIFY2(PlacementOrigin.top + row.rangeHeight.value_or(1) - 1 + row.size.height < BoardArea.top + BoardArea.height,
-                 what.constData());
+        const int farLeft = PlacementOrigin.left + row.rangeWidth - 1;
+        const int farTop = PlacementOrigin.top + row.rangeHeight.value_or(1) - 1;
+        QVERIFY2(farLeft + row.size.width < BoardArea.left + BoardArea.width, what.constData());
+        QVERIFY2(farTop + row.size.height < BoardArea.top + BoardArea.height, what.constData());
     }
 }
 
@@ -140,7 +140,7 @@ void TestBoardTable::placedLabelsStayLeftOfTheBoardAreaApart()
             QVERIFY(placed[i].left + placed[i].width <= BoardArea.left);
             for (std::size_t j = i + 1; j < placed.size(); ++j)
                 QVERIFY2(!toPixels(placed[i]).intersects(toPixels(placed[j])),
-                         qPrintable(QStringLiteral("game %1, labels %2 and %3").arg(indexOf(game)).arg(i).arg(j)));
+                         qPrintable(QString::asprintf("game %d, labels %zu and %zu", indexOf(game), i, j)));
         }
     }
 }

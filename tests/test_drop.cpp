@@ -40,7 +40,7 @@ void TestDrop::judgement()
 {
     QFETCH(QString, dropped);
     QFETCH(DropOutcome, expected);
-    QCOMPARE(judgeDrop(dropped, QStringLiteral(" De grote trom"), QStringLiteral("De slaginstrumenten")), expected);
+    QCOMPARE(judgeDrop(dropped, " De grote trom", "De slaginstrumenten"), expected);
 }
 
 void TestDrop::wrongDropFloorsAtOneMillisecond()
@@ -62,8 +62,10 @@ void TestDrop::dropsOnTheBoard_data()
     const Edition* en = &englishEdition();
     const Edition* nl = &dutchEdition();
     const Edition* fr = &frenchEdition();
-    QTest::newRow("viola on viola") << en << GameSet::Strings << Instrument::Viola << "The viola" << DropOutcome::RightName;
-    QTest::newRow("violin on viola") << en << GameSet::Strings << Instrument::Viola << "The violin" << DropOutcome::Wrong;
+    QTest::newRow("viola on viola")
+        << en << GameSet::Strings << Instrument::Viola << "The viola" << DropOutcome::RightName;
+    QTest::newRow("violin on viola")
+        << en << GameSet::Strings << Instrument::Viola << "The violin" << DropOutcome::Wrong;
     QTest::newRow("xylophone on xylophone")
         << en << GameSet::Percussion << Instrument::Xylophone << "The xylophone" << DropOutcome::RightName;
     QTest::newRow("strings family on viola")
@@ -74,7 +76,8 @@ void TestDrop::dropsOnTheBoard_data()
         << nl << GameSet::Percussion << Instrument::BassDrum << " De grote trom" << DropOutcome::RightName;
     QTest::newRow("dutch bass drum trimmed")
         << nl << GameSet::Percussion << Instrument::BassDrum << "De grote trom" << DropOutcome::Wrong;
-    QTest::newRow("french viola") << fr << GameSet::All << Instrument::Viola << "L'alto" << DropOutcome::RightName;
+    QTest::newRow("french viola")
+        << fr << GameSet::All << Instrument::Viola << "L'alto" << DropOutcome::RightName;
     QTest::newRow("french percussion family")
         << fr << GameSet::Families << Instrument::Timpani << "Les percussions" << DropOutcome::RightFamily;
 }
@@ -97,7 +100,8 @@ void TestDrop::dropsOnTheBoard()
     QCOMPARE(f.board->nameLabel(target)->isHidden(), outcome == DropOutcome::RightName);
     for (int i = 0; i < FamilyCount; ++i)
         QVERIFY(!f.board->familyLabel(Family(i))->isHidden());
-    QCOMPARE(f.board->beatPeriod(), startInterval(game, GameLevel::Easy) - (outcome == DropOutcome::Wrong ? 20 : 0));
+    const int cost = outcome == DropOutcome::Wrong ? 20 : 0;
+    QCOMPARE(f.board->beatPeriod(), startInterval(game, GameLevel::Easy) - cost);
     const std::vector<SoundId> expectedSounds =
         outcome == DropOutcome::Wrong ? std::vector<SoundId>{} : std::vector<SoundId>{SoundId::CorrectDrop};
     QCOMPARE(f.fake.soundsPlayed, expectedSounds);

@@ -35,7 +35,8 @@ void TestDropXcb::dragALabelOntoItsPicture()
     // The drag runs its own event loop inside the press; the pointer moves and lets go from there.
     QTimer::singleShot(200, f.board.get(), [&] { QTest::mouseMove(f.board.get(), target - QPoint(20, 0)); });
     QTimer::singleShot(400, f.board.get(), [&] { QTest::mouseMove(f.board.get(), target); });
-    QTimer::singleShot(700, f.board.get(), [&] { QTest::mouseRelease(f.board.get(), Qt::LeftButton, {}, target); });
+    QTimer::singleShot(700, f.board.get(),
+                       [&] { QTest::mouseRelease(f.board.get(), Qt::LeftButton, {}, target); });
     QTest::mousePress(label, Qt::LeftButton, {}, label->rect().center());
 
     QTRY_VERIFY(drum->isHidden());

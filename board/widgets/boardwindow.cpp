@@ -37,7 +37,8 @@ QString colourName(BgrColour colour)
 
 QString framedLabelStyle(const QString& background, const QString& text)
 {
-    return QStringLiteral("QLabel { background-color: %1; color: %2; border: 1px solid black; }").arg(background, text);
+    return QStringLiteral("QLabel { background-color: %1; color: %2; border: 1px solid black; }")
+        .arg(background, text);
 }
 
 QString poseResource(MascotPose pose)
@@ -54,8 +55,8 @@ void place(QWidget& widget, TwipsPoint at)
 
 BoardWindow::BoardWindow(const Edition& edition, Platform& platform, BoardHost& host, RandomSource& random,
                          QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool), m_edition(edition), m_platform(platform), m_host(host),
-      m_random(random), m_beat(platform.clock, DesignBeatPeriod), m_clock(platform.clock)
+    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool), m_edition(edition), m_platform(platform),
+      m_host(host), m_random(random), m_beat(platform.clock, DesignBeatPeriod), m_clock(platform.clock)
 {
     buildDesign();
     connect(&m_beat, &BeatTimer::beat, this, &BoardWindow::beat);
@@ -105,7 +106,8 @@ void BoardWindow::buildDesign()
     m_time->setObjectName(QStringLiteral("time"));
 
     m_mascot = new QLabel(this);
-    m_mascot->setGeometry(toPixels(TwipsRect{design.mascot.left, design.mascot.top, MascotSize.width, MascotSize.height}));
+    m_mascot->setGeometry(
+        toPixels(TwipsRect{design.mascot.left, design.mascot.top, MascotSize.width, MascotSize.height}));
     m_mascot->setPixmap(QPixmap(poseResource(MascotPose::Right)));
     m_mascot->setAttribute(Qt::WA_TransparentForMouseEvents);
 
@@ -135,11 +137,13 @@ void BoardWindow::buildDesign()
         place(*label, labels.namesParked[i]);
         m_nameLabels[i] = label;
     }
-    const PerFamily<BgrColour> familyColours = {BoardAreaColour, StringsFamilyColour, labels.percussionColour};
+    const PerFamily<BgrColour> familyColours = {BoardAreaColour, StringsFamilyColour,
+                                                labels.percussionColour};
     for (int f = 0; f < FamilyCount; ++f) {
         auto* label = new CaptionLabel(m_edition.familyCaption(Family(f)), this);
         label->setFont(timesFont(9.75));
-        label->setStyleSheet(framedLabelStyle(colourName(familyColours[f]), QStringLiteral("palette(window-text)")));
+        label->setStyleSheet(
+            framedLabelStyle(colourName(familyColours[f]), QStringLiteral("palette(window-text)")));
         label->resize(toPixels(labels.familyLabelSize));
         place(*label, labels.familiesParked[f]);
         m_familyLabels[f] = label;
@@ -148,7 +152,8 @@ void BoardWindow::buildDesign()
     for (int i = 0; i < InstrumentCount; ++i) {
         const Instrument instrument = Instrument(i);
         const InstrumentRow& row = instrumentRow(instrument);
-        auto* picture = new InstrumentPicture(QStringLiteral(":/pictures/%1.jpg").arg(row.picture), row.photoPixels, this);
+        const QString resource = QStringLiteral(":/pictures/%1.jpg").arg(row.picture);
+        auto* picture = new InstrumentPicture(resource, row.photoPixels, this);
         place(*picture, PictureParking);
         picture->hide();
         connect(picture, &InstrumentPicture::captionDropped, this,
@@ -348,7 +353,8 @@ QString BoardWindow::soundSwitchCaption() const
 
 void BoardWindow::clickSoundSwitch()
 {
-    m_sound->setCaption(soundSwitchClicked(m_sound->caption(), m_edition.board.soundOn.text, m_edition.board.soundOff));
+    const BoardDesign& design = m_edition.board;
+    m_sound->setCaption(soundSwitchClicked(m_sound->caption(), design.soundOn.text, design.soundOff));
 }
 
 void BoardWindow::openHelp()
@@ -375,6 +381,7 @@ void BoardWindow::judgeDrop(Instrument instrument, const QString& caption)
         setBeatPeriod(periodAfterWrongDrop(beatPeriod()));
         break;
     }
-    if (std::all_of(m_pictures.begin(), m_pictures.end(), [](const InstrumentPicture* p) { return p->isHidden(); }))
+    const auto hidden = [](const InstrumentPicture* p) { return p->isHidden(); };
+    if (std::all_of(m_pictures.begin(), m_pictures.end(), hidden))
         m_host.showWonScreen();
 }

@@ -19,7 +19,8 @@ bool takesDrag(QDropEvent* event)
 }
 } // namespace
 
-InstrumentPicture::InstrumentPicture(const QString& resource, QSize photoPixels, QWidget* parent) : QLabel(parent)
+InstrumentPicture::InstrumentPicture(const QString& resource, QSize photoPixels, QWidget* parent)
+    : QLabel(parent)
 {
     setPixmap(QPixmap(resource));
     setFixedSize(photoPixels + QSize(2, 2));
