@@ -28,17 +28,17 @@ void BrowserCommandTest::unquotesTheStoredCommand_data()
         << std::optional<QString>(R"("C:\Program Files\Web\web.exe" -nohome -url "%1")")
         << R"(C:\Program Files\Web\web.exe)";
     // The blank before the quote stays: the web address will follow after two blanks.
-    QTest::newRow("unquoted with a quoted placeholder") << std::optional<QString>(R"(web.exe -url "%1")")
-                                                        << "web.exe -url ";
+    QTest::newRow("unquoted with a quoted placeholder")
+        << std::optional<QString>(R"(web.exe -url "%1")") << "web.exe -url ";
     QTest::newRow("no quotes") << std::optional<QString>("web.exe -new-window") << "web.exe -new-window";
-    QTest::newRow("quoted path, then quotes inside it")
-        << std::optional<QString>(R"("web"x" -a)") << "web";
+    QTest::newRow("quoted path, then quotes inside it") << std::optional<QString>(R"("web"x" -a)") << "web";
     QTest::newRow("empty value") << std::optional<QString>("") << "";
     QTest::newRow("no browser known") << std::optional<QString>() << "";
     // 255 bytes hold 254 characters and the closing null.
     QTest::newRow("254 bytes") << std::optional<QString>(QString(254, 'a')) << QString(254, 'a');
     QTest::newRow("255 bytes") << std::optional<QString>(QString(255, 'a')) << "";
-    QTest::newRow("255 bytes in 128 two-byte characters") << std::optional<QString>(QString(128, QChar(0xE9))) << "";
+    QTest::newRow("255 bytes in 128 two-byte characters")
+        << std::optional<QString>(QString(128, QChar(0xE9))) << "";
 }
 
 void BrowserCommandTest::unquotesTheStoredCommand()
@@ -59,13 +59,14 @@ namespace {
 QString defaults(const QString& handlers)
 {
     return "[Added Associations]\nx-scheme-handler/http=other.desktop\n\n[Default Applications]\n"
-           "text/html=other.desktop\nx-scheme-handler/http = "
-           + handlers + "\n";
+           "text/html=other.desktop\nx-scheme-handler/http = " +
+           handlers + "\n";
 }
 
 QString entry(const QString& exec)
 {
-    return "[Desktop Entry]\nName=Web\nType=Application\nExec=" + exec + "\n\n[Desktop Action new]\nExec=wrong\n";
+    return "[Desktop Entry]\nName=Web\nType=Application\nExec=" + exec +
+           "\n\n[Desktop Action new]\nExec=wrong\n";
 }
 } // namespace
 
@@ -83,11 +84,13 @@ void BrowserCommandTest::readsTheXdgDefaultBrowser_data()
     QTest::newRow("user settings win over the system's")
         << TreeFiles{{"config/mimeapps.list", defaults("web.desktop")},
                      {"configdir/mimeapps.list", defaults("other.desktop")},
-                     {"data/applications/web.desktop", entry("web %U")}, otherEntry}
+                     {"data/applications/web.desktop", entry("web %U")},
+                     otherEntry}
         << std::optional<QString>(R"("web" "%1")");
     QTest::newRow("uninstalled default skipped")
         << TreeFiles{{"config/mimeapps.list", defaults("gone.desktop;web.desktop;other.desktop")},
-                     {"datadir/applications/web.desktop", entry("web %f")}, otherEntry}
+                     {"datadir/applications/web.desktop", entry("web %f")},
+                     otherEntry}
         << std::optional<QString>(R"("web" "%1")");
     QTest::newRow("list in a data dir's applications")
         << TreeFiles{{"datadir/applications/mimeapps.list", defaults("web.desktop")},
@@ -103,10 +106,10 @@ void BrowserCommandTest::readsTheXdgDefaultBrowser_data()
                      {"datadir/applications/web.desktop",
                       entry(R"("/opt/My\sWeb/w\\$eb" %i --class=web %c --title=100%% --url=%u)")}}
         << std::optional<QString>(R"("/opt/My Web/w$eb" --class=web --title=100% "--url=%1")");
-    QTest::newRow("no default named") << TreeFiles{{"datadir/applications/web.desktop", entry("web %u")}}
-                                      << std::optional<QString>();
-    QTest::newRow("default not installed") << TreeFiles{{"config/mimeapps.list", defaults("gone.desktop")}}
-                                           << std::optional<QString>();
+    QTest::newRow("no default named")
+        << TreeFiles{{"datadir/applications/web.desktop", entry("web %u")}} << std::optional<QString>();
+    QTest::newRow("default not installed")
+        << TreeFiles{{"config/mimeapps.list", defaults("gone.desktop")}} << std::optional<QString>();
 }
 
 void BrowserCommandTest::readsTheXdgDefaultBrowser()

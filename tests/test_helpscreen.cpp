@@ -107,8 +107,10 @@ void HelpScreenTest::linkStartsTheBrowserWithTheAddress_data()
     QTest::addColumn<bool>("starts");
     QTest::addColumn<QString>("commandLine");
 
-    QTest::newRow("quoted path with options") << R"("/opt/web/web" -nohome "%1")" << true << "/opt/web/web " + WebAddress;
-    QTest::newRow("option before a quoted placeholder") << R"(web -url "%1")" << true << "web -url  " + WebAddress;
+    QTest::newRow("quoted path with options")
+        << R"("/opt/web/web" -nohome "%1")" << true << "/opt/web/web " + WebAddress;
+    QTest::newRow("option before a quoted placeholder")
+        << R"(web -url "%1")" << true << "web -url  " + WebAddress;
     QTest::newRow("no quotes") << "web -new-window" << true << "web -new-window " + WebAddress;
     QTest::newRow("browser fails to start") << "web" << false << "web " + WebAddress;
 }

@@ -39,14 +39,14 @@ void LostScreenTest::loadFreezesTheBoardAndChangesNoProgress_data()
 
     QTest::newRow("English") << EditionId::English << GameSet::Wind << "Game over !";
     QTest::newRow("Dutch, in English words") << EditionId::Dutch << GameSet::Strings << "Game over !";
-    QTest::newRow("French percussion") << EditionId::French << GameSet::Percussion
-                                       << "Tu n'as pas trouvé tous les instruments à percussion";
+    QTest::newRow("French percussion")
+        << EditionId::French << GameSet::Percussion << "Tu n'as pas trouvé tous les instruments à percussion";
     QTest::newRow("French strings") << EditionId::French << GameSet::Strings
                                     << "Tu n'as pas trouvé tous les instruments à cordes";
     QTest::newRow("French wind") << EditionId::French << GameSet::Wind
                                  << "Tu n'as pas trouvé tous les instruments à vent";
-    QTest::newRow("French all the instruments") << EditionId::French << GameSet::All
-                                                << "Tu n'as pas trouvé tous les instruments";
+    QTest::newRow("French all the instruments")
+        << EditionId::French << GameSet::All << "Tu n'as pas trouvé tous les instruments";
     QTest::newRow("French families") << EditionId::French << GameSet::Families
                                      << "Tu n'as pas trouvé tous les instruments";
 }

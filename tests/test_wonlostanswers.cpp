@@ -7,13 +7,13 @@
 #include "support/fakehub.h"
 #include "support/fakeplatform.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QPointer>
 #include <QTemporaryDir>
-#include <QCloseEvent>
 #include <QTest>
-#include <QtTest/qtestspontaneevent.h>
 #include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
 
 namespace {
 QWidget* openScreen(const QString& kind, Platform& platform, FakeHub& hub)
@@ -110,12 +110,17 @@ void WonLostAnswersTest::noReturnsToTheMenu_data()
     QTest::addColumn<QStringList>("calls");
 
     const QStringList backToMenu{"restoreMenuPointers", "enableMenu", "closeBoard", "showMenu"};
-    QTest::newRow("won, No") << "won" << "No" << backToMenu;
-    QTest::newRow("lost, No") << "lost" << "No" << backToMenu;
-    QTest::newRow("won, window manager") << "won" << "window manager" << backToMenu;
-    QTest::newRow("lost, window manager") << "lost" << "window manager" << backToMenu;
+    QTest::newRow("won, No") << "won"
+                             << "No" << backToMenu;
+    QTest::newRow("lost, No") << "lost"
+                              << "No" << backToMenu;
+    QTest::newRow("won, window manager") << "won"
+                                         << "window manager" << backToMenu;
+    QTest::newRow("lost, window manager") << "lost"
+                                          << "window manager" << backToMenu;
     // The program closing its windows at its end: no answer, the menu is going away.
-    QTest::newRow("won, program's end") << "won" << "program" << QStringList();
+    QTest::newRow("won, program's end") << "won"
+                                        << "program" << QStringList();
 }
 
 void WonLostAnswersTest::noReturnsToTheMenu()

@@ -132,14 +132,18 @@ void WonScreenTest::headingNamesTheGameInFrench_data()
 
     QTest::newRow("percussion") << EditionId::French << GameSet::Percussion
                                 << "Tu as trouvé tous les instruments à percussion en";
-    QTest::newRow("strings") << EditionId::French << GameSet::Strings << "Tu as trouvé tous les instruments à cordes en";
-    QTest::newRow("wind") << EditionId::French << GameSet::Wind << "Tu as trouvé tous les instruments à vent en";
-    QTest::newRow("all the instruments") << EditionId::French << GameSet::All << "Tu as trouvé tous les instruments en";
-    QTest::newRow("families") << EditionId::French << GameSet::Families << "Tu as trouvé tous les instruments en";
-    QTest::newRow("English keeps its heading") << EditionId::English << GameSet::Percussion
-                                               << "This level was made a success in";
-    QTest::newRow("Dutch keeps its heading") << EditionId::Dutch << GameSet::Families
-                                             << "Dit niveau is met succes afgesloten in";
+    QTest::newRow("strings") << EditionId::French << GameSet::Strings
+                             << "Tu as trouvé tous les instruments à cordes en";
+    QTest::newRow("wind") << EditionId::French << GameSet::Wind
+                          << "Tu as trouvé tous les instruments à vent en";
+    QTest::newRow("all the instruments")
+        << EditionId::French << GameSet::All << "Tu as trouvé tous les instruments en";
+    QTest::newRow("families") << EditionId::French << GameSet::Families
+                              << "Tu as trouvé tous les instruments en";
+    QTest::newRow("English keeps its heading")
+        << EditionId::English << GameSet::Percussion << "This level was made a success in";
+    QTest::newRow("Dutch keeps its heading")
+        << EditionId::Dutch << GameSet::Families << "Dit niveau is met succes afgesloten in";
 }
 
 void WonScreenTest::headingNamesTheGameInFrench()

@@ -13,7 +13,8 @@ QStringList xdgDirs(const char* variable, const QString& fallback)
 {
     const QString value = qEnvironmentVariable(variable);
     QStringList dirs;
-    for (const QString& dir : (value.isEmpty() ? fallback : value).split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+    for (const QString& dir :
+         (value.isEmpty() ? fallback : value).split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
         if (QDir::isAbsolutePath(dir))
             dirs << dir;
     }
@@ -22,14 +23,14 @@ QStringList xdgDirs(const char* variable, const QString& fallback)
 
 QStringList dataDirs()
 {
-    return xdgDirs("XDG_DATA_HOME", QDir::homePath() + QStringLiteral("/.local/share"))
-           + xdgDirs("XDG_DATA_DIRS", QStringLiteral("/usr/local/share:/usr/share"));
+    return xdgDirs("XDG_DATA_HOME", QDir::homePath() + QStringLiteral("/.local/share")) +
+           xdgDirs("XDG_DATA_DIRS", QStringLiteral("/usr/local/share:/usr/share"));
 }
 
 QStringList mimeappsFiles()
 {
-    QStringList dirs = xdgDirs("XDG_CONFIG_HOME", QDir::homePath() + QStringLiteral("/.config"))
-                       + xdgDirs("XDG_CONFIG_DIRS", QStringLiteral("/etc/xdg"));
+    QStringList dirs = xdgDirs("XDG_CONFIG_HOME", QDir::homePath() + QStringLiteral("/.config")) +
+                       xdgDirs("XDG_CONFIG_DIRS", QStringLiteral("/etc/xdg"));
     for (const QString& dir : dataDirs())
         dirs << dir + QStringLiteral("/applications");
     QStringList files;
@@ -161,7 +162,8 @@ std::optional<QString> execOf(const QString& desktopId)
 std::optional<QString> XdgBrowserRegistry::defaultBrowserCommand() const
 {
     for (const QString& list : mimeappsFiles()) {
-        const std::optional<QString> handlers = entryValue(list, QStringLiteral("Default Applications"), HttpHandlerKey);
+        const std::optional<QString> handlers =
+            entryValue(list, QStringLiteral("Default Applications"), HttpHandlerKey);
         if (!handlers)
             continue;
         for (const QString& desktopId : handlers->split(QLatin1Char(';'), Qt::SkipEmptyParts)) {

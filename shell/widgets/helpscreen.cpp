@@ -16,7 +16,8 @@ constexpr BgrColour BoxColour = 0x00C0E0FF;
 
 const QString WebAddress = QStringLiteral(TUTTIVA_WEB_ADDRESS);
 
-QLabel* addText(QWidget* parent, const PlacedText& text, const QFont& font, Qt::Alignment alignment, BgrColour colour)
+QLabel* addText(QWidget* parent, const PlacedText& text, const QFont& font, Qt::Alignment alignment,
+                BgrColour colour)
 {
     auto* label = new QLabel(text.text, parent);
     label->setGeometry(toPixels(text.place));
@@ -40,7 +41,8 @@ LabelButton* addButton(QWidget* parent, const QString& caption, const TwipsRect&
 } // namespace
 
 HelpScreen::HelpScreen(const Edition& edition, Platform& platform, ShellRoutes& routes, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_edition(edition), m_platform(platform), m_routes(routes)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_edition(edition), m_platform(platform),
+      m_routes(routes)
 {
     setFixedSize(twipsToPixels(12000), twipsToPixels(9000));
     const HelpDesign& design = edition.help;
@@ -53,7 +55,8 @@ HelpScreen::HelpScreen(const Edition& edition, Platform& platform, ShellRoutes& 
     auto* box = new QLabel(this);
     box->setObjectName(QStringLiteral("box"));
     box->setGeometry(toPixels(design.box));
-    box->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;").arg(fromBgr(BoxColour).name()));
+    box->setStyleSheet(
+        QStringLiteral("background-color: %1; border: 1px solid black;").arg(fromBgr(BoxColour).name()));
 
     for (const PlacedText& paragraph : design.paragraphs)
         addText(this, paragraph, timesFont(12), Qt::AlignLeft, 0)->setObjectName(QStringLiteral("paragraph"));
@@ -102,8 +105,8 @@ void HelpScreen::goBack()
 void HelpScreen::openWebSite()
 {
     if (m_browserCommand.isEmpty()) {
-        QMessageBox box(QMessageBox::Warning, m_edition.noBrowserTitle, m_edition.noBrowserMessage, QMessageBox::Ok,
-                        this);
+        QMessageBox box(QMessageBox::Warning, m_edition.noBrowserTitle, m_edition.noBrowserMessage,
+                        QMessageBox::Ok, this);
         box.exec();
         return;
     }

@@ -15,8 +15,8 @@ constexpr BgrColour BoxColour = 0x00C0E0FF;
 constexpr BgrColour ButtonColour = 0x00000080;
 } // namespace
 
-OutcomeScreen::OutcomeScreen(const Edition& edition, Platform& platform, BoardWindow& board, ShellRoutes& routes,
-                             const Layout& layout, QWidget* parent)
+OutcomeScreen::OutcomeScreen(const Edition& edition, Platform& platform, BoardWindow& board,
+                             ShellRoutes& routes, const Layout& layout, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_board(board), m_routes(routes)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -33,9 +33,11 @@ OutcomeScreen::OutcomeScreen(const Edition& edition, Platform& platform, BoardWi
     auto* box = new QLabel(this);
     box->setObjectName(QStringLiteral("box"));
     box->setGeometry(toPixels(layout.box));
-    box->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;").arg(fromBgr(BoxColour).name()));
+    box->setStyleSheet(
+        QStringLiteral("background-color: %1; border: 1px solid black;").arg(fromBgr(BoxColour).name()));
 
-    addHeading(edition.question, layout.question, layout.questionColour)->setObjectName(QStringLiteral("question"));
+    addHeading(edition.question, layout.question, layout.questionColour)
+        ->setObjectName(QStringLiteral("question"));
 
     const auto addButton = [this](const QString& caption, const TwipsRect& place, const char* name) {
         auto* button = new LabelButton(caption, this);
@@ -45,7 +47,8 @@ OutcomeScreen::OutcomeScreen(const Edition& edition, Platform& platform, BoardWi
         button->setTextColour(fromBgr(ButtonColour));
         return button;
     };
-    connect(addButton(edition.yes, layout.yes, "yes"), &LabelButton::clicked, this, &OutcomeScreen::playAgain);
+    connect(addButton(edition.yes, layout.yes, "yes"), &LabelButton::clicked, this,
+            &OutcomeScreen::playAgain);
     connect(addButton(edition.no, layout.no, "no"), &LabelButton::clicked, this, &OutcomeScreen::backToMenu);
 }
 
