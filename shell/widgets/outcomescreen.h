@@ -30,7 +30,6 @@ protected:
     OutcomeScreen(const Edition& edition, Platform& platform, BoardWindow& board, ShellRoutes& routes,
                   const Layout& layout, QWidget* parent);
 
-    BoardWindow& board() const { return m_board; }
     // A transparent, centred, word-wrapped caption in the screens' heading font.
     QLabel* addHeading(const QString& text, const TwipsRect& place, BgrColour colour);
 
