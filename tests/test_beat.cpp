@@ -176,8 +176,16 @@ void TestBeat::shortGameEndsLostWithRealTimers()
     board.markLevel(GameLevel::Hard);
 
     QStringList shown;
-    connect(&board.beatTimer(), &BeatTimer::beat, this, [&] { shown << board.pointsText(); });
+    qint64 lostAt = 0;
+    connect(&board.beatTimer(), &BeatTimer::beat, this, [&] {
+        shown << board.pointsText();
+        lostAt = steady.nowMs();
+    });
+    const qint64 startedAt = steady.nowMs();
     QTRY_VERIFY_WITH_TIMEOUT(host.calls.contains("showLostScreen"), 60000);
+    // Loosely: the beats kept to their periods, (141 + 40) x (141 - 39) / 2 ms in all, and none
+    // came early.
+    QVERIFY2(lostAt - startedAt >= 9000, qPrintable(QString::number(lostAt - startedAt)));
 
     QStringList expected;
     for (int points = 100; points >= 0; --points)
