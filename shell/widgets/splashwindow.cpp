@@ -8,6 +8,8 @@
 #include <QFrame>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
 constexpr TwipsSize WindowSize = {3990, 1710};
 constexpr TwipsRect OutlinePlace = {0, 0, 3975, 1695};
@@ -45,6 +47,9 @@ SplashWindow::SplashWindow(WindowHub& hub, QWidget* parent) : QWidget(parent), m
     QLabel* waiting = addText(design.waiting.text, design.waiting.place, this);
     waiting->setFont(timesFont(12));
     waiting->setStyleSheet(QStringLiteral("color: %1;").arg(fromBgr(WaitingColour).name()));
+    // The French text needs a fourth line with these fonts: let the label grow rather than lose
+    // the mascot's name.
+    waiting->resize(waiting->width(), std::max(waiting->height(), waiting->heightForWidth(waiting->width())));
 
     centreWindow(*this, hub.platform().screen);
     loadBackground(*this, Background::Pendulaxo);
