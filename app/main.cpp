@@ -32,9 +32,8 @@ int main(int argc, char* argv[])
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&hub] { hub.closeProgram(); });
 #ifndef QT_NO_SESSIONMANAGER
     // The desktop session is ending: leave as the menu's Esc would.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [&hub](QSessionManager&) {
-        hub.closeProgram();
-    });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
+                     [&hub](QSessionManager&) { hub.closeProgram(); });
 #endif
 
     hub.start();

@@ -11,7 +11,7 @@ class MonotonicClock;
 // from that beat's deadline instead.
 class BeatTimer : public QObject {
     Q_OBJECT
-public:
+  public:
     BeatTimer(const MonotonicClock& clock, int period, QObject* parent = nullptr);
 
     int period() const { return m_period; }
@@ -24,10 +24,10 @@ public:
     // The end of a wait: one beat. Public so that the tests can step time themselves.
     void expire();
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void beat();
 
-private:
+  private:
     void scheduleFrom(qint64 baseMs);
 
     const MonotonicClock& m_clock;

@@ -3,7 +3,7 @@
 // What the board asks of the windows around it. The board knows no other window; the object that
 // wires the windows answers these.
 class BoardHost {
-public:
+  public:
     virtual ~BoardHost() = default;
     // "Back": hand cursor on the menu's level labels, menu enabled, board closed, menu shown.
     virtual void returnToMenu() = 0;

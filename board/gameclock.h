@@ -8,14 +8,14 @@ class MonotonicClock;
 // switch: the first press sets the elapsed time aside, the second takes it back, so that the time
 // spent in the help is not counted, whenever the help is opened or closed.
 class GameClock {
-public:
+  public:
     explicit GameClock(const MonotonicClock& clock);
 
     void start();
     void helpPause();
     qint64 elapsedMs() const;
 
-private:
+  private:
     const MonotonicClock& m_clock;
     qint64 m_startMs = 0;
     bool m_setAside = false;

@@ -5,9 +5,13 @@
 
 enum class GameLevel { Easy = 1, Medium = 2, Hard = 3 };
 
-inline constexpr std::array<GameLevel, 3> AllGameLevels = {GameLevel::Easy, GameLevel::Medium, GameLevel::Hard};
+inline constexpr std::array<GameLevel, 3> AllGameLevels = {GameLevel::Easy, GameLevel::Medium,
+                                                           GameLevel::Hard};
 
-constexpr int levelNumber(GameLevel level) { return static_cast<int>(level); }
+constexpr int levelNumber(GameLevel level)
+{
+    return static_cast<int>(level);
+}
 
 constexpr std::optional<GameLevel> gameLevelFromNumber(int number)
 {

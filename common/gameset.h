@@ -19,4 +19,7 @@ inline constexpr std::array<GameSet, GameSetCount> MenuColumnOrder = {
 inline constexpr std::array<GameSet, GameSetCount> GameMarkOrder = {
     GameSet::Percussion, GameSet::Strings, GameSet::Wind, GameSet::All, GameSet::Families};
 
-constexpr int indexOf(GameSet set) { return static_cast<int>(set); }
+constexpr int indexOf(GameSet set)
+{
+    return static_cast<int>(set);
+}

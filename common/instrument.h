@@ -36,8 +36,14 @@ enum class Family { Wind, Strings, Percussion };
 
 inline constexpr int FamilyCount = 3;
 
-constexpr int indexOf(Instrument instrument) { return static_cast<int>(instrument); }
-constexpr int indexOf(Family family) { return static_cast<int>(family); }
+constexpr int indexOf(Instrument instrument)
+{
+    return static_cast<int>(instrument);
+}
+constexpr int indexOf(Family family)
+{
+    return static_cast<int>(family);
+}
 
 template <typename T> using PerInstrument = std::array<T, InstrumentCount>;
 template <typename T> using PerFamily = std::array<T, FamilyCount>;

@@ -21,10 +21,10 @@ Edition makeDutch()
     e.board.displayDesignText = "";
 
     e.instruments.names = {
-        "De piccolo",   "De dwarsfluit", "De hobo",      "De althobo",    "De klarinet",  "De basklarinet",
-        "De fagot",     "De contrafagot", "De hoorn",    "De trompet",    "De trombone",  "De tuba",
-        "De saxofoon",  "De harp",       "De piano",     "De viool",      "De altviool",  "De cello",
-        "De contrabas", "De xylofoon",   "De trommel",   "De bekkens",    "De pauken",
+        "De piccolo",     "De dwarsfluit",  "De hobo",    "De althobo", "De klarinet", "De basklarinet",
+        "De fagot",       "De contrafagot", "De hoorn",   "De trompet", "De trombone", "De tuba",
+        "De saxofoon",    "De harp",        "De piano",   "De viool",   "De altviool", "De cello",
+        "De contrabas",   "De xylofoon",    "De trommel", "De bekkens", "De pauken",
         " De grote trom", // the leading blank belongs to the caption
     };
     e.instruments.namesParked = parkedNameGrid({240, 9360}, {4920, 10080});
@@ -37,11 +37,12 @@ Edition makeDutch()
 
     e.menu = englishMenuLayout();
     e.menu.title = "De Muziekinstrumenten";
-    e.menu.heads = {"De blaasinstrumenten ", "De snaarinstrumenten",
-                    " De  slaginstrumenten", "    Alle    instrumenten", " De instrumenten  per familie"};
+    e.menu.heads = {"De blaasinstrumenten ", "De snaarinstrumenten", " De  slaginstrumenten",
+                    "    Alle    instrumenten", " De instrumenten  per familie"};
     e.menu.headLefts = {356, 2636, 4916, 7196, 9476};
     e.menu.headWidth = 2175;
-    e.menu.levelLefts = {{{356, 356, 349}, {2629, 2629, 2629}, {4909, 4909, 4909}, {7189, 7189, 7189}, {9469, 9469, 9469}}};
+    e.menu.levelLefts = {
+        {{356, 356, 349}, {2629, 2629, 2629}, {4909, 4909, 4909}, {7189, 7189, 7189}, {9469, 9469, 9469}}};
     e.menu.levelWidth = 2175;
     e.menu.levelCaptions = {"Niveau 1", "Niveau 2", "Niveau 3"};
     e.menu.exit = "Exit";
@@ -69,18 +70,24 @@ Edition makeDutch()
     e.help.title = {"De Muziekinstrumenten", {1200, 360, 4335, 975}};
     e.help.titleColour = 0x00000080;
     e.help.paragraphs = {
-        {"De namen van de instrumenten verschijnen aan de linker kant van het beeldscherm. De afbeeldingen van deze "
-         "instrumenten worden getoond aan de rechter kant. Het doel is om de naam te verplaatsen naar het plaatje "
+        {"De namen van de instrumenten verschijnen aan de linker kant van het beeldscherm. De afbeeldingen "
+         "van deze "
+         "instrumenten worden getoond aan de rechter kant. Het doel is om de naam te verplaatsen naar het "
+         "plaatje "
          "dat erbij hoort.",
          {1800, 2633, 8415, 975}},
-        {"Als de naam bij het plaatje past hoor je een geluid en Pendulaxo verwijdert ze. Je hoort geen geluid als "
+        {"Als de naam bij het plaatje past hoor je een geluid en Pendulaxo verwijdert ze. Je hoort geen "
+         "geluid als "
          "de naam niet bij het plaatje past.",
          {1800, 3593, 8415, 615}},
-        {"Bij elke tik van Pendulaxo gaat de teller 1 punt naar beneden. Als je een naam op een verkeerd plaatje "
-         "zet verlies je 20 punten. Je hebt de spelletjes goed afgerond als je de namen en de plaatjes bij elkaar "
+        {"Bij elke tik van Pendulaxo gaat de teller 1 punt naar beneden. Als je een naam op een verkeerd "
+         "plaatje "
+         "zet verlies je 20 punten. Je hebt de spelletjes goed afgerond als je de namen en de plaatjes bij "
+         "elkaar "
          "hebt gezocht voor de teller op 0 staat.",
          {1800, 4313, 8415, 855}},
-        {"Alle 5 beschikbare spelletjes hebben 3 moeilijkheidsniveaus (de instrumenten zijn hetzelfde, maar tijd om "
+        {"Alle 5 beschikbare spelletjes hebben 3 moeilijkheidsniveaus (de instrumenten zijn hetzelfde, maar "
+         "tijd om "
          "ze te herkennen wordt korter) Je kunt pas doorgaan als je de vorige niveaus hebt afgerond.",
          {1800, 5393, 8415, 855}},
     };

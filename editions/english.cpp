@@ -20,17 +20,17 @@ Edition makeEnglish()
     e.board.displayDesignText = "";
 
     e.instruments.names = {
-        "The piccolo",    "The concert flute", "The oboe",      "The english horn", "The clarinet",
-        "The bass clarinet", "The bassoon",    "The contrabassoon", "The horn",     "The trumpet",
-        "The trombone",   "The tuba",          "The saxophone", "The harp",         "The piano",
-        "The violin",     "The viola",         "The cello",     "The double bass",  "The xylophone",
-        "The drum",       "The cymbals",       "The timpani",   "The bass drum",
+        "The piccolo",       "The concert flute", "The oboe",          "The english horn", "The clarinet",
+        "The bass clarinet", "The bassoon",       "The contrabassoon", "The horn",         "The trumpet",
+        "The trombone",      "The tuba",          "The saxophone",     "The harp",         "The piano",
+        "The violin",        "The viola",         "The cello",         "The double bass",  "The xylophone",
+        "The drum",          "The cymbals",       "The timpani",       "The bass drum",
     };
     e.instruments.namesParked = {{
-        {3240, 9240}, {1920, 9600},  {3240, 9600},  {1800, 9840},  {720, 9480},   {1920, 10320},
-        {3240, 9960}, {720, 10560},  {1920, 9960},  {720, 10200},  {720, 9840},   {3240, 10320},
+        {3240, 9240},  {1920, 9600},  {3240, 9600}, {1800, 9840},  {720, 9480},   {1920, 10320},
+        {3240, 9960},  {720, 10560},  {1920, 9960}, {720, 10200},  {720, 9840},   {3240, 10320},
         {1920, 10680}, {4080, 10680}, {720, 9480},  {2040, 10680}, {2400, 10200}, {5640, 9840},
-        {4080, 10200}, {4800, 9720}, {1800, 9840},  {4800, 9240},  {5760, 10200}, {5760, 10680},
+        {4080, 10200}, {4800, 9720},  {1800, 9840}, {4800, 9240},  {5760, 10200}, {5760, 10680},
     }};
     e.instruments.familiesParked = {{{7440, 10320}, {7440, 9720}, {7440, 9240}}};
     e.instruments.familyLabelSize = {2055, 375};
@@ -41,8 +41,8 @@ Edition makeEnglish()
 
     e.menu = englishMenuLayout();
     e.menu.title = "Musical Instruments";
-    e.menu.heads = {" Wind  instruments", "Stringed instruments", "Percussion instruments", "All the instruments",
-                    "Families of instruments"};
+    e.menu.heads = {" Wind  instruments", "Stringed instruments", "Percussion instruments",
+                    "All the instruments", "Families of instruments"};
     e.menu.levelCaptions = {"Level 1", "Level 2", "Level 3"};
     e.menu.exit = "Exit";
     e.menu.mascotToolTip = "Help";
@@ -69,17 +69,22 @@ Edition makeEnglish()
     e.help.title = {"Musical Instruments", {1200, 360, 4335, 975}};
     e.help.titleColour = 0x00000080;
     e.help.paragraphs = {
-        {"Names of instruments appear to the left of the screen. The images of these instruments are shown on the "
+        {"Names of instruments appear to the left of the screen. The images of these instruments are shown "
+         "on the "
          "right-hand side. Purpose is to move the name to its corresponding image.",
          {1793, 2633, 8415, 855}},
-        {"If the name corresponds to the image, a sound is listened while Pendulaxo removes them. No sound is heard "
+        {"If the name corresponds to the image, a sound is listened while Pendulaxo removes them. No sound "
+         "is heard "
          "if the name does not correspond to the image.",
          {1800, 3360, 8415, 615}},
-        {"Every time Pendulaxo makes a beating, the counter loses 1 point. If a name is put on an image which does "
-         "not correspond to him, the counter loses 20 points. Games are made a success if the names and their "
+        {"Every time Pendulaxo makes a beating, the counter loses 1 point. If a name is put on an image "
+         "which does "
+         "not correspond to him, the counter loses 20 points. Games are made a success if the names and "
+         "their "
          "images were joined before the counter is equal to 0.",
          {1800, 4080, 8415, 855}},
-        {"Each of the five available games has three difficulty levels (instruments are the same, but the time "
+        {"Each of the five available games has three difficulty levels (instruments are the same, but the "
+         "time "
          "allowed to recognize them decreases). You can advance only after completing the previous levels.",
          {1793, 5033, 8415, 855}},
         {"The timer allows to know time put to make a success of this game.", {1793, 5993, 8415, 375}},

@@ -20,11 +20,18 @@ Edition makeFrench()
     e.board.displayDesignText = "0";
 
     e.instruments.names = {
-        "Le piccolo",     "La flûte traversière", "Le hautbois",   "Le cor anglais", "La clarinette",
-        "La clarinette basse", "Le basson",       "Le contrebasson", "Le cor",       "La trompette",
-        "Le trombone",    "Le tuba",              "Le saxophone",  "La harpe",       "Le piano",
-        "Le violon",      "L'alto",               "Le violoncelle", "La contrebasse", "Le xylophone",
-        "Le tambour",     "Les cymbales",         "Les timbales",  "La grosse caisse",
+        "Le piccolo",     "La flûte traversière",
+        "Le hautbois",    "Le cor anglais",
+        "La clarinette",  "La clarinette basse",
+        "Le basson",      "Le contrebasson",
+        "Le cor",         "La trompette",
+        "Le trombone",    "Le tuba",
+        "Le saxophone",   "La harpe",
+        "Le piano",       "Le violon",
+        "L'alto",         "Le violoncelle",
+        "La contrebasse", "Le xylophone",
+        "Le tambour",     "Les cymbales",
+        "Les timbales",   "La grosse caisse",
     };
     e.instruments.namesParked = parkedNameGrid({840, 9120}, {5160, 10560});
     e.instruments.familiesParked = {{{7680, 10200}, {7680, 9720}, {7680, 9240}}};
@@ -37,11 +44,12 @@ Edition makeFrench()
     e.menu.title = "Les instruments de musique";
     e.menu.titlePlace = {1320, 480, 4815, 1095};
     e.menu.titleColour = 0x00000080;
-    e.menu.heads = {"Les instruments à vent", "Les instruments à cordes", "Les percussions", "Tous les instruments",
-                    "Les familles d'instruments"};
+    e.menu.heads = {"Les instruments à vent", "Les instruments à cordes", "Les percussions",
+                    "Tous les instruments", "Les familles d'instruments"};
     e.menu.headLefts = {480, 2775, 5055, 7350, 9645};
     e.menu.headWidth = 1890;
-    e.menu.levelLefts = {{{480, 480, 480}, {2760, 2760, 2760}, {5040, 5040, 5040}, {7320, 7320, 7320}, {9600, 9600, 9600}}};
+    e.menu.levelLefts = {
+        {{480, 480, 480}, {2760, 2760, 2760}, {5040, 5040, 5040}, {7320, 7320, 7320}, {9600, 9600, 9600}}};
     e.menu.levelWidth = 1935;
     e.menu.levelCaptions = {"Niveau 1", "Niveau 2", "Niveau 3"};
     e.menu.exit = "Quitter";
@@ -84,9 +92,9 @@ Edition makeFrench()
     e.lost.yes = {4853, 5160, 975, 375};
     e.lost.no = {6173, 5160, 975, 375};
     e.lost.gameSentences = std::array<QString, GameSetCount>{
-        "Tu n'as pas trouvé tous les instruments à percussion", "Tu n'as pas trouvé tous les instruments à cordes",
-        "Tu n'as pas trouvé tous les instruments à vent", "Tu n'as pas trouvé tous les instruments",
-        "Tu n'as pas trouvé tous les instruments"};
+        "Tu n'as pas trouvé tous les instruments à percussion",
+        "Tu n'as pas trouvé tous les instruments à cordes", "Tu n'as pas trouvé tous les instruments à vent",
+        "Tu n'as pas trouvé tous les instruments", "Tu n'as pas trouvé tous les instruments"};
 
     e.back = "Retour";
     e.question = "Veux-tu recommencer?";
@@ -98,17 +106,22 @@ Edition makeFrench()
     e.help.title = {"Les instruments de musique", {3653, 600, 4695, 1215}};
     e.help.titleColour = 0x00000040;
     e.help.paragraphs = {
-        {"Des noms d'instruments apparaissent à gauche de l'écran. Les images des instruments sont affichées du "
+        {"Des noms d'instruments apparaissent à gauche de l'écran. Les images des instruments sont affichées "
+         "du "
          "côté droit. Le but est de les réunir en déplaçant le nom d'un instrument sur son image.",
          {1800, 2640, 8415, 855}},
-        {"Si le nom correspond à l'image, un son se fait entendre pendant que Pendulaxo les fait disparaître. "
+        {"Si le nom correspond à l'image, un son se fait entendre pendant que Pendulaxo les fait "
+         "disparaître. "
          "Aucun son n'est entendu si le nom ne correspond pas à l'image.",
          {1800, 3600, 8415, 615}},
-        {"Le compteur de Pendulaxo varie suivant le jeu et le niveau  (plus le niveau est facile, plus le nombre de "
+        {"Le compteur de Pendulaxo varie suivant le jeu et le niveau  (plus le niveau est facile, plus le "
+         "nombre de "
          "points est élevé au commencement du jeu).",
          {1800, 4320, 8415, 615}},
-        {"A chaque battement de Pendulaxo, le compteur perd 1 point. Si un nom est posé sur une image qui ne lui "
-         "correspond pas, le compteur perd 20 points. Les jeux sont réussis si les noms et les images ont été "
+        {"A chaque battement de Pendulaxo, le compteur perd 1 point. Si un nom est posé sur une image qui ne "
+         "lui "
+         "correspond pas, le compteur perd 20 points. Les jeux sont réussis si les noms et les images ont "
+         "été "
          "réunis avant que le compteur ne soit à 0.",
          {1800, 5040, 8415, 855}},
         {"Le chronomètre permet de connaître le temps mis pour réussir le jeu.", {1800, 6000, 8415, 375}},

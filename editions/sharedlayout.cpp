@@ -7,7 +7,8 @@ MenuDesign englishMenuLayout()
     m.titleColour = 0x00404080;
     m.headLefts = {473, 2768, 5048, 7343, 9638};
     m.headWidth = 1890;
-    m.levelLefts = {{{473, 473, 473}, {2753, 2753, 2753}, {5033, 5033, 5033}, {7313, 7313, 7313}, {9593, 9593, 9593}}};
+    m.levelLefts = {
+        {{473, 473, 473}, {2753, 2753, 2753}, {5033, 5033, 5033}, {7313, 7313, 7313}, {9593, 9593, 9593}}};
     m.levelWidth = 1935;
     m.exitFramed = true;
     m.mascot = {5400, 7560};

@@ -12,14 +12,14 @@
 enum class SoundId { Won = 101, CorrectDrop = 103, Spare104 = 104, Spare105 = 105 };
 
 class SoundPlayer {
-public:
+  public:
     virtual ~SoundPlayer() = default;
     // Starts the sound at once and returns; a sound still playing is cut off.
     virtual void play(SoundId sound) = 0;
 };
 
 class ScreenInfo {
-public:
+  public:
     virtual ~ScreenInfo() = default;
     // The screen's size in twips and the twips per pixel, each direction on its own.
     virtual QSize sizeInTwips() const = 0;
@@ -27,21 +27,21 @@ public:
 };
 
 class Taskbar {
-public:
+  public:
     virtual ~Taskbar() = default;
     virtual void hide() = 0;
     virtual void show() = 0;
 };
 
 class DocumentOpener {
-public:
+  public:
     virtual ~DocumentOpener() = default;
     // Opens a document of the current directory with the program the desktop associates with it.
     virtual void open(const QString& fileName) = 0;
 };
 
 class BrowserRegistry {
-public:
+  public:
     virtual ~BrowserRegistry() = default;
     // The default web browser's command line as the system stores it (quotes and placeholders
     // included), read without asking for write access; nothing when the system knows none.
@@ -49,7 +49,7 @@ public:
 };
 
 class ProgramLauncher {
-public:
+  public:
     virtual ~ProgramLauncher() = default;
     // Starts a command line as a program of its own, never through a shell; false when it
     // cannot be started.
@@ -57,7 +57,7 @@ public:
 };
 
 class MonotonicClock {
-public:
+  public:
     virtual ~MonotonicClock() = default;
     // Milliseconds from a fixed but arbitrary origin; never goes back.
     virtual qint64 nowMs() const = 0;

@@ -10,14 +10,14 @@ class QSocketNotifier;
 // on the user-interface thread. One watcher per program.
 class QuitSignalWatcher : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit QuitSignalWatcher(QObject* parent = nullptr);
     ~QuitSignalWatcher() override;
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void quitRequested();
 
-private:
+  private:
     void drain();
 
     QSocketNotifier* m_notifier = nullptr;

@@ -8,7 +8,7 @@
 
 class TestBeat : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void oneBeat_data();
     void oneBeat();
     void lostAtFortyAfterTheZeroBeat();
@@ -151,11 +151,11 @@ void TestBeat::waitsFollowDeadlinesNotHandlingTimes()
 
 namespace {
 class SteadyClock final : public MonotonicClock {
-public:
+  public:
     SteadyClock() { m_timer.start(); }
     qint64 nowMs() const override { return m_timer.elapsed(); }
 
-private:
+  private:
     QElapsedTimer m_timer;
 };
 } // namespace

@@ -12,7 +12,7 @@ Q_DECLARE_METATYPE(const Edition*)
 
 class TestBoard : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void soundSwitch_data();
     void soundSwitch();
     void soundSwitchOnTheBoard_data();
@@ -47,10 +47,14 @@ void TestBoard::soundSwitch_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("on to off") << "Zonder geluidseffecten" << "Met geluidseffekten";
-    QTest::newRow("off to on") << "Met geluidseffekten" << "Zonder geluidseffecten";
-    QTest::newRow("other spelling stays") << "Met geluidseffecten" << "Met geluidseffecten";
-    QTest::newRow("empty stays") << "" << "";
+    QTest::newRow("on to off") << "Zonder geluidseffecten"
+                               << "Met geluidseffekten";
+    QTest::newRow("off to on") << "Met geluidseffekten"
+                               << "Zonder geluidseffecten";
+    QTest::newRow("other spelling stays") << "Met geluidseffecten"
+                                          << "Met geluidseffecten";
+    QTest::newRow("empty stays") << ""
+                                 << "";
 }
 
 void TestBoard::soundSwitch()
@@ -146,9 +150,10 @@ void TestBoard::designOfTheWindow()
     QCOMPARE(board.minimumSize(), QSize(800, 600));
     QCOMPARE(board.maximumSize(), QSize(800, 600));
     const BoardDesign& design = edition->board;
-    const std::pair<const char*, PlacedText> bottomRow[] = {
-        {"back", {edition->back, design.backPlace}}, {"sound", design.soundOn}, {"restart", design.restart},
-        {"help", design.help}};
+    const std::pair<const char*, PlacedText> bottomRow[] = {{"back", {edition->back, design.backPlace}},
+                                                            {"sound", design.soundOn},
+                                                            {"restart", design.restart},
+                                                            {"help", design.help}};
     for (const auto& [name, expected] : bottomRow) {
         QCOMPARE(command(board, name)->caption(), expected.text);
         QCOMPARE(command(board, name)->geometry(), toPixels(expected.place));

@@ -11,7 +11,7 @@ Q_DECLARE_METATYPE(const Edition*)
 
 class TestBoardTable : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void captionsIdentifyTheirLabels_data();
     void captionsIdentifyTheirLabels();
     void everyPictureFitsItsPhotographAndTheBoardArea();

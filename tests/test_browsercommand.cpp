@@ -12,7 +12,7 @@
 
 class BrowserCommandTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void unquotesTheStoredCommand_data();
     void unquotesTheStoredCommand();
     void readsTheXdgDefaultBrowser_data();

@@ -6,7 +6,7 @@
 
 class TestClock : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void timeZoneTokensAreDropped_data();
     void timeZoneTokensAreDropped();
     void elapsedTimeInTheLongFormat();
@@ -22,12 +22,18 @@ void TestClock::timeZoneTokensAreDropped_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("24 hours") << "HH:mm:ss t" << "HH:mm:ss";
-    QTest::newRow("12 hours") << "h:mm:ss AP t" << "h:mm:ss AP";
-    QTest::newRow("long zone name") << "HH:mm:ss tttt" << "HH:mm:ss";
-    QTest::newRow("zone first") << "t HH:mm:ss" << "HH:mm:ss";
-    QTest::newRow("quoted t kept") << "H 'h' mm 'et' ss t" << "H 'h' mm 'et' ss";
-    QTest::newRow("no zone") << "HH:mm:ss" << "HH:mm:ss";
+    QTest::newRow("24 hours") << "HH:mm:ss t"
+                              << "HH:mm:ss";
+    QTest::newRow("12 hours") << "h:mm:ss AP t"
+                              << "h:mm:ss AP";
+    QTest::newRow("long zone name") << "HH:mm:ss tttt"
+                                    << "HH:mm:ss";
+    QTest::newRow("zone first") << "t HH:mm:ss"
+                                << "HH:mm:ss";
+    QTest::newRow("quoted t kept") << "H 'h' mm 'et' ss t"
+                                   << "H 'h' mm 'et' ss";
+    QTest::newRow("no zone") << "HH:mm:ss"
+                             << "HH:mm:ss";
 }
 
 void TestClock::timeZoneTokensAreDropped()

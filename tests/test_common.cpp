@@ -6,7 +6,7 @@ using LevelIntervals = std::array<int, 3>;
 
 class TestCommon : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void startIntervals_data();
     void startIntervals();
 };

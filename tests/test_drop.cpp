@@ -10,7 +10,7 @@ Q_DECLARE_METATYPE(const Edition*)
 
 class TestDrop : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void judgement_data();
     void judgement();
     void wrongDropFloorsAtOneMillisecond();
@@ -62,22 +62,22 @@ void TestDrop::dropsOnTheBoard_data()
     const Edition* en = &englishEdition();
     const Edition* nl = &dutchEdition();
     const Edition* fr = &frenchEdition();
-    QTest::newRow("viola on viola")
-        << en << GameSet::Strings << Instrument::Viola << "The viola" << DropOutcome::RightName;
-    QTest::newRow("violin on viola")
-        << en << GameSet::Strings << Instrument::Viola << "The violin" << DropOutcome::Wrong;
+    QTest::newRow("viola on viola") << en << GameSet::Strings << Instrument::Viola << "The viola"
+                                    << DropOutcome::RightName;
+    QTest::newRow("violin on viola") << en << GameSet::Strings << Instrument::Viola << "The violin"
+                                     << DropOutcome::Wrong;
     QTest::newRow("xylophone on xylophone")
         << en << GameSet::Percussion << Instrument::Xylophone << "The xylophone" << DropOutcome::RightName;
     QTest::newRow("strings family on viola")
         << en << GameSet::Families << Instrument::Viola << "Stringed instruments" << DropOutcome::RightFamily;
     QTest::newRow("wind family on viola")
         << en << GameSet::Families << Instrument::Viola << "Wind instruments" << DropOutcome::Wrong;
-    QTest::newRow("dutch bass drum")
-        << nl << GameSet::Percussion << Instrument::BassDrum << " De grote trom" << DropOutcome::RightName;
+    QTest::newRow("dutch bass drum") << nl << GameSet::Percussion << Instrument::BassDrum << " De grote trom"
+                                     << DropOutcome::RightName;
     QTest::newRow("dutch bass drum trimmed")
         << nl << GameSet::Percussion << Instrument::BassDrum << "De grote trom" << DropOutcome::Wrong;
-    QTest::newRow("french viola")
-        << fr << GameSet::All << Instrument::Viola << "L'alto" << DropOutcome::RightName;
+    QTest::newRow("french viola") << fr << GameSet::All << Instrument::Viola << "L'alto"
+                                  << DropOutcome::RightName;
     QTest::newRow("french percussion family")
         << fr << GameSet::Families << Instrument::Timpani << "Les percussions" << DropOutcome::RightFamily;
 }

@@ -7,7 +7,7 @@
 // display (CTest runs it under xvfb-run) and skips itself elsewhere.
 class TestDropXcb : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase();
     void dragALabelOntoItsPicture();
 };

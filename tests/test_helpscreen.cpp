@@ -28,7 +28,7 @@ void click(HelpScreen& help, const char* button)
 
 class HelpScreenTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void backFromTheMenuLeavesTheBoardAlone();
     void backFromAGameResumesIt();
     void looksTheBrowserUpOncePerRun();

@@ -16,12 +16,12 @@ Q_DECLARE_METATYPE(GameSet)
 
 class LostScreenTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase();
     void loadFreezesTheBoardAndChangesNoProgress_data();
     void loadFreezesTheBoardAndChangesNoProgress();
 
-private:
+  private:
     QTemporaryDir m_workDir;
 };
 

@@ -44,11 +44,11 @@ bool everyLevelLabelShows(const MenuWindow& menu, Qt::CursorShape shape)
 
 // Records, when the backdrop closes, whether the menu was still on screen.
 class CloseWatch : public QObject {
-public:
+  public:
     CloseWatch(QWidget& watched, const QWidget& other) : m_other(other) { watched.installEventFilter(this); }
     std::optional<bool> otherVisibleAtClose;
 
-protected:
+  protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Close && !otherVisibleAtClose)
@@ -56,14 +56,14 @@ protected:
         return false;
     }
 
-private:
+  private:
     const QWidget& m_other;
 };
 } // namespace
 
 class TestMenu : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void loadHidesTaskbarAndOpensOnlyLevelOne();
     void greyedLevelTakesNoClick();
     void progressFilesOpenLevels_data();
@@ -158,9 +158,9 @@ void TestMenu::keys_data()
     QTest::newRow("F11 light yellow") << int(Qt::Key_F11) << none << BgrColour(0x00C0FFFF);
     QTest::newRow("Shift+F5 as F5") << int(Qt::Key_F5) << Qt::KeyboardModifiers(Qt::ShiftModifier)
                                     << BgrColour(0x00FF0000);
-    QTest::newRow("Ctrl+Alt+F8 as F8") << int(Qt::Key_F8)
-                                       << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier)
-                                       << BgrColour(0x00C0FFC0);
+    QTest::newRow("Ctrl+Alt+F8 as F8")
+        << int(Qt::Key_F8) << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier)
+        << BgrColour(0x00C0FFC0);
     QTest::newRow("letter does nothing") << int(Qt::Key_A) << none << BgrColour(0x00000000);
     QTest::newRow("digit does nothing") << int(Qt::Key_5) << none << BgrColour(0x00000000);
 }

@@ -30,7 +30,7 @@ void writeFile(const QString& path, const QByteArray& content)
 // relative to it.
 class TestProgress : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void init();
     void cleanup();
     void fileNames_data();
@@ -43,7 +43,7 @@ private Q_SLOTS:
     void writerFailsWithoutStopping();
     void rewriteReplacesTheFileWhole();
 
-private:
+  private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_previous;
 };

@@ -8,7 +8,7 @@
 // windows and the sound layer rely on; assets/assets.txt is the list the build generates from.
 class TestResources : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void pictures_data();
     void pictures();
     void sounds_data();

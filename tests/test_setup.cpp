@@ -13,7 +13,7 @@ Q_DECLARE_METATYPE(const Edition*)
 
 class TestSetup : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void placesStayWithinTheirRanges_data();
     void placesStayWithinTheirRanges();
     void gamePlacesAreDrawnInOrderAfterAReseed_data();

@@ -4,8 +4,8 @@
 #include "shell/quitsignals.h"
 #include "shell/widgets/backdrop.h"
 #include "shell/widgets/lostscreen.h"
-#include "shell/widgets/wonscreen.h"
 #include "shell/widgets/menuwindow.h"
+#include "shell/widgets/wonscreen.h"
 #include "support/shellrig.h"
 
 #include <QSignalSpy>
@@ -36,7 +36,7 @@ void deleteClosedWindows()
 // The menu and the board together, through the object that wires them.
 class TestShell : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void levelLabelStartsItsGame_data();
     void levelLabelStartsItsGame();
     void backReturnsToAnEnabledMenuAndEveryGameGetsAFreshBoard();

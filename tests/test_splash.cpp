@@ -9,7 +9,7 @@
 // menu up and goes.
 class TestSplash : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void tenthTickHandsOverToTheMenu();
     void backdropCoversTheScreenInBlackAndTakesNoInput();
 };

@@ -13,7 +13,7 @@
 // otherwise a dialog that waits for a wider screen or, on "Ok!", opens the resolution note.
 class TestStartup : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void init();
     void cleanup();
     void widthDecides_data();
@@ -25,7 +25,7 @@ private Q_SLOTS:
     void okOnNarrowScreenOpensTheNote();
     void closeBoxEndsWithoutOpeningAnything();
 
-private:
+  private:
     void makeHub(const Edition& chosen);
     void startOn(QSize pixels);
 

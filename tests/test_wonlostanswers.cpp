@@ -49,14 +49,14 @@ bool deletedAfterClose(const QPointer<QWidget>& screen)
 
 class WonLostAnswersTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase();
     void yesPlaysTheSameGameAgain_data();
     void yesPlaysTheSameGameAgain();
     void noReturnsToTheMenu_data();
     void noReturnsToTheMenu();
 
-private:
+  private:
     QTemporaryDir m_workDir;
 };
 

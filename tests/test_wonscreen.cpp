@@ -43,14 +43,14 @@ QString labelText(const QWidget& screen, const char* name)
 
 class WonScreenTest : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase();
     void loadFreezesTheBoardAndOpensTheNextLevel_data();
     void loadFreezesTheBoardAndOpensTheNextLevel();
     void headingNamesTheGameInFrench_data();
     void headingNamesTheGameInFrench();
 
-private:
+  private:
     QTemporaryDir m_workDir;
 };
 

@@ -25,7 +25,10 @@ struct Voice {
     double vibratoDepth = 0;
     double vibratoRate = 0;
 
-    double ratio(size_t partial) const { return partial < ratios.size() ? ratios[partial] : double(partial + 1); }
+    double ratio(size_t partial) const
+    {
+        return partial < ratios.size() ? ratios[partial] : double(partial + 1);
+    }
 };
 
 struct Note {
@@ -86,8 +89,8 @@ bool readRecipe(const QString& path, Recipe& recipe)
             recipe.echoDelay = values[0];
             recipe.echoGain = values[1];
         } else if (key == "note" && (values.size() == 4 || values.size() == 5)) {
-            recipe.notes.push_back(
-                Note{values[0], values[1], values[2], values[3], values.size() == 5 ? values[4] : 0.0, voice});
+            recipe.notes.push_back(Note{values[0], values[1], values[2], values[3],
+                                        values.size() == 5 ? values[4] : 0.0, voice});
         } else {
             return false;
         }

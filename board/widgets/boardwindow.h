@@ -1,11 +1,11 @@
 #pragma once
 
-#include "common/gamelevel.h"
-#include "common/gameset.h"
-#include "common/instrument.h"
 #include "board/beatstep.h"
 #include "board/beattimer.h"
 #include "board/gameclock.h"
+#include "common/gamelevel.h"
+#include "common/gameset.h"
+#include "common/instrument.h"
 #include "editions/edition.h"
 #include "platform/platform.h"
 
@@ -27,7 +27,7 @@ class RandomSource;
 // The window that wires the program creates a fresh board for every game from the menu.
 class BoardWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     BoardWindow(const Edition& edition, Platform& platform, BoardHost& host, RandomSource& random,
                 QWidget* parent = nullptr);
     ~BoardWindow() override;
@@ -80,7 +80,7 @@ public:
     // The metronome's timer; its beat signal reaches the board before any later listener.
     const BeatTimer& beatTimer() const { return m_beat; }
 
-private:
+  private:
     void buildDesign();
     void clickSoundSwitch();
     void openHelp();

@@ -6,9 +6,9 @@
 // itself stays where it is.
 class CaptionLabel : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit CaptionLabel(const QString& caption, QWidget* parent = nullptr);
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
 };

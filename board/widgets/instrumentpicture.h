@@ -6,13 +6,13 @@
 // board. It takes the game's dragged captions and nothing else.
 class InstrumentPicture : public QLabel {
     Q_OBJECT
-public:
+  public:
     InstrumentPicture(const QString& resource, QSize photoPixels, QWidget* parent = nullptr);
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void captionDropped(const QString& caption);
 
-protected:
+  protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;

@@ -9,7 +9,10 @@
 // The designs' fonts, colours and places, turned into what the widgets take.
 
 enum class FontStyle { Regular = 0, Bold = 1, Italic = 2, Underline = 4 };
-constexpr FontStyle operator|(FontStyle a, FontStyle b) { return FontStyle(int(a) | int(b)); }
+constexpr FontStyle operator|(FontStyle a, FontStyle b)
+{
+    return FontStyle(int(a) | int(b));
+}
 
 // Maps the designs' Windows font names onto installed metric twins. Call once, before any window.
 void installFontSubstitutes();
@@ -37,7 +40,8 @@ inline QColor fromBgr(BgrColour colour)
 
 inline QRect toPixels(const TwipsRect& r)
 {
-    return QRect(twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width), twipsToPixels(r.height));
+    return QRect(twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width),
+                 twipsToPixels(r.height));
 }
 
 inline QPoint toPixels(const TwipsPoint& p)

@@ -7,7 +7,7 @@
 // nothing from the keyboard).
 class LabelButton : public QWidget {
     Q_OBJECT
-public:
+  public:
     LabelButton(const QString& caption, QWidget* parent = nullptr);
 
     QString caption() const { return m_caption; }
@@ -15,14 +15,14 @@ public:
     void setTextColour(const QColor& colour);
     void setAlignment(Qt::Alignment alignment);
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void clicked();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QString m_caption;
     QColor m_textColour{Qt::black};
     Qt::Alignment m_alignment = Qt::AlignCenter;

@@ -12,17 +12,17 @@ class QSoundEffect;
 // sound still playing (restarting a playing effect lets a stale fragment through). Without an
 // audio device the effect stays silent and the game goes on.
 class QtSoundPlayer final : public SoundPlayer {
-public:
+  public:
     QtSoundPlayer();
     ~QtSoundPlayer() override;
     void play(SoundId sound) override;
 
-private:
+  private:
     std::unique_ptr<QSoundEffect> m_playing;
 };
 
 class QtScreenInfo final : public ScreenInfo {
-public:
+  public:
     QSize sizeInTwips() const override;
     QSize twipsPerPixel() const override;
 };
@@ -30,26 +30,26 @@ public:
 // This desktop has no taskbar window that a program may hide: nothing to do, as on a system
 // without one.
 class NoTaskbar final : public Taskbar {
-public:
+  public:
     void hide() override {}
     void show() override {}
 };
 
 class DesktopDocumentOpener final : public DocumentOpener {
-public:
+  public:
     void open(const QString& fileName) override;
 };
 
 class DetachedProgramLauncher final : public ProgramLauncher {
-public:
+  public:
     bool start(const QString& commandLine) override;
 };
 
 class SteadyClock final : public MonotonicClock {
-public:
+  public:
     SteadyClock() { m_timer.start(); }
     qint64 nowMs() const override { return m_timer.elapsed(); }
 
-private:
+  private:
     QElapsedTimer m_timer;
 };

@@ -8,6 +8,6 @@
 // in quotes, then its arguments, the URL or file field codes turned into a quoted "%1" and the
 // other field codes dropped. Nothing is ever written.
 class XdgBrowserRegistry final : public BrowserRegistry {
-public:
+  public:
     std::optional<QString> defaultBrowserCommand() const override;
 };

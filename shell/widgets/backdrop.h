@@ -9,7 +9,7 @@
 // input; only the menu's keys recolour, show and hide it.
 class Backdrop : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Backdrop(const ScreenInfo& screen, QWidget* parent = nullptr);
 
     void setColour(BgrColour colour);

@@ -11,7 +11,7 @@ class ShellRoutes;
 // it is created at its first opening, afterwards only hidden and shown again.
 class HelpScreen : public QWidget {
     Q_OBJECT
-public:
+  public:
     HelpScreen(const Edition& edition, Platform& platform, ShellRoutes& routes, QWidget* parent = nullptr);
     ~HelpScreen() override;
 
@@ -19,7 +19,7 @@ public:
     void setOpenedFromBoard(bool fromBoard);
     bool openedFromBoard() const;
 
-private:
+  private:
     // "Back": hidden, and a game paused by the help goes on.
     void goBack();
     // The link: the browser started with the maker's web address, or a message when none is known.

@@ -6,7 +6,7 @@
 // and lays the "0" over the points.
 class LostScreen : public OutcomeScreen {
     Q_OBJECT
-public:
+  public:
     LostScreen(const Edition& edition, Platform& platform, BoardWindow& board, ShellRoutes& routes,
                QWidget* parent = nullptr);
     ~LostScreen() override;

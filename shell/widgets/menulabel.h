@@ -7,14 +7,14 @@
 // has the peach background and a single border. Greyed while disabled.
 class MenuLabel : public LabelButton {
     Q_OBJECT
-public:
+  public:
     MenuLabel(const QString& caption, BgrColour textColour, bool framed, QWidget* parent = nullptr);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-private:
+  private:
     QColor m_enabledColour;
     bool m_framed = true;
 };

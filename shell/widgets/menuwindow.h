@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/gamelevel.h"
-#include "common/geometry.h"
 #include "common/gameset.h"
+#include "common/geometry.h"
 
 #include <QWidget>
 
@@ -18,7 +18,7 @@ class WindowHub;
 // again and closes the other windows, which ends the program.
 class MenuWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit MenuWindow(WindowHub& hub, QWidget* parent = nullptr);
 
     // The hand cursor on the fifteen level labels, and the hourglass while a game starts.
@@ -33,12 +33,12 @@ public:
     LabelButton& exitLabel() const { return *m_exit; }
     QLabel& mascot() const { return *m_mascot; }
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void recolourBackdrop(BgrColour colour);
 
     WindowHub& m_hub;

@@ -15,7 +15,7 @@ class ShellRoutes;
 // runs in its constructor, and it deletes itself once closed.
 class OutcomeScreen : public QWidget {
     Q_OBJECT
-public:
+  public:
     struct Layout {
         TwipsRect box;
         TwipsRect question;
@@ -24,7 +24,7 @@ public:
         TwipsRect no;
     };
 
-protected:
+  protected:
     // The first step of the load: centred on the screen, the background picture on it, then the
     // box, the question and the two buttons.
     OutcomeScreen(const Edition& edition, Platform& platform, BoardWindow& board, ShellRoutes& routes,
@@ -37,7 +37,7 @@ protected:
     // does, so the board is never left disabled behind a vanished screen.
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     // "Yes": the same game and level again on the same board.
     void playAgain();
     // "No": back to the menu, the board closed.

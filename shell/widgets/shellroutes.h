@@ -5,7 +5,7 @@ class BoardWindow;
 // The menu's operations and the board's lifetime, as the outcome and help screens use them. The
 // object that wires the windows provides them.
 class ShellRoutes {
-public:
+  public:
     virtual ~ShellRoutes() = default;
     // The hand cursor back on the menu's fifteen level labels.
     virtual void restoreMenuPointers() = 0;

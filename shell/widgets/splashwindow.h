@@ -10,13 +10,13 @@ class WindowHub;
 // the backdrop and the menu and closes the splash.
 class SplashWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit SplashWindow(WindowHub& hub, QWidget* parent = nullptr);
 
     void tick();
     const QTimer& countdown() const { return m_countdown; }
 
-private:
+  private:
     WindowHub& m_hub;
     QTimer m_countdown;
 };

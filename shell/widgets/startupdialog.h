@@ -11,7 +11,7 @@ class WindowHub;
 // asks for another resolution and looks again every two seconds.
 class StartupDialog : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit StartupDialog(WindowHub& hub, QWidget* parent = nullptr);
 
     // One tick of the re-check: a screen now wide enough presses "Ok!".
@@ -19,10 +19,10 @@ public:
     QPushButton& okButton() const { return *m_ok; }
     const QTimer& recheckTimer() const { return m_recheck; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     // "Ok!": the splash when the screen is wide enough, otherwise the resolution note; then closed.
     void confirm();
 

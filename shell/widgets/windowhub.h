@@ -23,7 +23,7 @@ class WonScreen;
 // first use and lets one window reach another. It owns every window it creates; the board and the
 // outcome screens delete themselves when closed.
 class WindowHub final : public BoardHost, public ShellRoutes {
-public:
+  public:
     WindowHub(const Edition& edition, Platform& platform);
     ~WindowHub() override;
     WindowHub(const WindowHub&) = delete;
@@ -74,7 +74,7 @@ public:
     BoardWindow* loadedBoard() override;
     void closeBoard() override;
 
-private:
+  private:
     const Edition& m_edition;
     Platform& m_platform;
     ClockSeededRandom m_random;

@@ -6,7 +6,7 @@
 // disables the board, plays the won sound, records the next level and lets the menu open it.
 class WonScreen : public OutcomeScreen {
     Q_OBJECT
-public:
+  public:
     WonScreen(const Edition& edition, Platform& platform, BoardWindow& board, ShellRoutes& routes,
               QWidget* parent = nullptr);
     ~WonScreen() override;

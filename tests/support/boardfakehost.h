@@ -11,7 +11,7 @@
 // Records what the board asks of the windows around it. Like the real outcome screens, the won
 // and lost screens stop the board's timers when a board is attached.
 class BoardFakeHost final : public BoardHost {
-public:
+  public:
     QStringList calls;
     BoardWindow* board = nullptr;
 
@@ -28,7 +28,7 @@ public:
         stopBoard();
     }
 
-private:
+  private:
     void stopBoard()
     {
         if (board) {
@@ -40,7 +40,7 @@ private:
 
 // Gives the values it is told, one after the other, then repeats the last; counts the reseeds.
 class BoardScriptedRandom final : public RandomSource {
-public:
+  public:
     explicit BoardScriptedRandom(std::vector<double> values = {0.0}) : m_values(std::move(values)) {}
 
     int reseeds = 0;
@@ -54,6 +54,6 @@ public:
         return m_values[i];
     }
 
-private:
+  private:
     std::vector<double> m_values;
 };

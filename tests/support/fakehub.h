@@ -15,7 +15,7 @@
 // see it: it records every call made to it, owns the one board and starts games on it as the
 // menu's level start does.
 class FakeHub final : public ShellRoutes, public BoardHost, public RandomSource {
-public:
+  public:
     FakeHub(const Edition& edition, Platform platform) : m_edition(edition), m_platform(platform) {}
 
     QStringList calls;
@@ -63,7 +63,7 @@ public:
         return m_random;
     }
 
-private:
+  private:
     const Edition& m_edition;
     Platform m_platform;
     double m_random = 0.1;

@@ -15,7 +15,7 @@ class FakePlatform final : public SoundPlayer,
                            public BrowserRegistry,
                            public ProgramLauncher,
                            public MonotonicClock {
-public:
+  public:
     // Answers.
     QSize screenTwips{12000, 9000};
     QSize twipsPerPixelAnswer{15, 15};

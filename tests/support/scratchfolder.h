@@ -11,7 +11,7 @@
 // installed (every game at level 1) unless told otherwise; the previous directory comes back at
 // the end.
 class ScratchFolder {
-public:
+  public:
     explicit ScratchFolder(const QString& progressFolder = QStringLiteral("Level"))
         : m_previous(QDir::currentPath()), m_progressFolder(progressFolder)
     {
@@ -43,7 +43,7 @@ public:
         return QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     }
 
-private:
+  private:
     QString m_previous;
     QString m_progressFolder;
     QTemporaryDir m_dir;

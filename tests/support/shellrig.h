@@ -17,7 +17,7 @@ struct ShellRig {
     Platform platform = fake.platform();
     WindowHub hub;
 
-private:
+  private:
     static FakePlatform withScreen(QSize pixels)
     {
         FakePlatform made;
