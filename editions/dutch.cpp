@@ -71,24 +71,18 @@ Edition makeDutch()
     e.help.titleColour = 0x00000080;
     e.help.paragraphs = {
         {"De namen van de instrumenten verschijnen aan de linker kant van het beeldscherm. De afbeeldingen "
-         "van deze "
-         "instrumenten worden getoond aan de rechter kant. Het doel is om de naam te verplaatsen naar het "
-         "plaatje "
-         "dat erbij hoort.",
+         "van deze instrumenten worden getoond aan de rechter kant. Het doel is om de naam te verplaatsen "
+         "naar het plaatje dat erbij hoort.",
          {1800, 2633, 8415, 975}},
         {"Als de naam bij het plaatje past hoor je een geluid en Pendulaxo verwijdert ze. Je hoort geen "
-         "geluid als "
-         "de naam niet bij het plaatje past.",
+         "geluid als de naam niet bij het plaatje past.",
          {1800, 3593, 8415, 615}},
         {"Bij elke tik van Pendulaxo gaat de teller 1 punt naar beneden. Als je een naam op een verkeerd "
-         "plaatje "
-         "zet verlies je 20 punten. Je hebt de spelletjes goed afgerond als je de namen en de plaatjes bij "
-         "elkaar "
-         "hebt gezocht voor de teller op 0 staat.",
+         "plaatje zet verlies je 20 punten. Je hebt de spelletjes goed afgerond als je de namen en de "
+         "plaatjes bij elkaar hebt gezocht voor de teller op 0 staat.",
          {1800, 4313, 8415, 855}},
         {"Alle 5 beschikbare spelletjes hebben 3 moeilijkheidsniveaus (de instrumenten zijn hetzelfde, maar "
-         "tijd om "
-         "ze te herkennen wordt korter) Je kunt pas doorgaan als je de vorige niveaus hebt afgerond.",
+         "tijd om ze te herkennen wordt korter) Je kunt pas doorgaan als je de vorige niveaus hebt afgerond.",
          {1800, 5393, 8415, 855}},
     };
     e.help.box = {1680, 2513, 8655, 3975};

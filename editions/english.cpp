@@ -69,23 +69,19 @@ Edition makeEnglish()
     e.help.title = {"Musical Instruments", {1200, 360, 4335, 975}};
     e.help.titleColour = 0x00000080;
     e.help.paragraphs = {
-        {"Names of instruments appear to the left of the screen. The images of these instruments are shown "
-         "on the "
-         "right-hand side. Purpose is to move the name to its corresponding image.",
+        {"Names of instruments appear to the left of the screen. The images of these instruments are shown on "
+         "the right-hand side. Purpose is to move the name to its corresponding image.",
          {1793, 2633, 8415, 855}},
-        {"If the name corresponds to the image, a sound is listened while Pendulaxo removes them. No sound "
-         "is heard "
-         "if the name does not correspond to the image.",
+        {"If the name corresponds to the image, a sound is listened while Pendulaxo removes them. No sound is "
+         "heard if the name does not correspond to the image.",
          {1800, 3360, 8415, 615}},
-        {"Every time Pendulaxo makes a beating, the counter loses 1 point. If a name is put on an image "
-         "which does "
-         "not correspond to him, the counter loses 20 points. Games are made a success if the names and "
-         "their "
-         "images were joined before the counter is equal to 0.",
+        {"Every time Pendulaxo makes a beating, the counter loses 1 point. If a name is put on an image which "
+         "does not correspond to him, the counter loses 20 points. Games are made a success if the names and "
+         "their images were joined before the counter is equal to 0.",
          {1800, 4080, 8415, 855}},
         {"Each of the five available games has three difficulty levels (instruments are the same, but the "
-         "time "
-         "allowed to recognize them decreases). You can advance only after completing the previous levels.",
+         "time allowed to recognize them decreases). You can advance only after completing the previous "
+         "levels.",
          {1793, 5033, 8415, 855}},
         {"The timer allows to know time put to make a success of this game.", {1793, 5993, 8415, 375}},
     };

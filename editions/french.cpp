@@ -107,22 +107,17 @@ Edition makeFrench()
     e.help.titleColour = 0x00000040;
     e.help.paragraphs = {
         {"Des noms d'instruments apparaissent à gauche de l'écran. Les images des instruments sont affichées "
-         "du "
-         "côté droit. Le but est de les réunir en déplaçant le nom d'un instrument sur son image.",
+         "du côté droit. Le but est de les réunir en déplaçant le nom d'un instrument sur son image.",
          {1800, 2640, 8415, 855}},
-        {"Si le nom correspond à l'image, un son se fait entendre pendant que Pendulaxo les fait "
-         "disparaître. "
+        {"Si le nom correspond à l'image, un son se fait entendre pendant que Pendulaxo les fait disparaître. "
          "Aucun son n'est entendu si le nom ne correspond pas à l'image.",
          {1800, 3600, 8415, 615}},
         {"Le compteur de Pendulaxo varie suivant le jeu et le niveau  (plus le niveau est facile, plus le "
-         "nombre de "
-         "points est élevé au commencement du jeu).",
+         "nombre de points est élevé au commencement du jeu).",
          {1800, 4320, 8415, 615}},
         {"A chaque battement de Pendulaxo, le compteur perd 1 point. Si un nom est posé sur une image qui ne "
-         "lui "
-         "correspond pas, le compteur perd 20 points. Les jeux sont réussis si les noms et les images ont "
-         "été "
-         "réunis avant que le compteur ne soit à 0.",
+         "lui correspond pas, le compteur perd 20 points. Les jeux sont réussis si les noms et les images ont "
+         "été réunis avant que le compteur ne soit à 0.",
          {1800, 5040, 8415, 855}},
         {"Le chronomètre permet de connaître le temps mis pour réussir le jeu.", {1800, 6000, 8415, 375}},
     };
