@@ -1,9 +1,11 @@
 #include "board/beatstep.h"
 #include "board/beattimer.h"
+#include "platform/qt/qtplatform.h"
 #include "support/boarddrag.h"
 #include "support/boardfixture.h"
 
 #include <QElapsedTimer>
+
 #include <QtTest>
 
 class TestBeat : public QObject {
@@ -148,17 +150,6 @@ void TestBeat::waitsFollowDeadlinesNotHandlingTimes()
     timer.expire();
     QCOMPARE(timer.scheduledWaitMs(), 5000 + 120 + 120 - 5130);
 }
-
-namespace {
-class SteadyClock final : public MonotonicClock {
-  public:
-    SteadyClock() { m_timer.start(); }
-    qint64 nowMs() const override { return m_timer.elapsed(); }
-
-  private:
-    QElapsedTimer m_timer;
-};
-} // namespace
 
 // A level started at 141 with no drops: 100, 99, ... 1, 0, then the losing beat, about 9 s on.
 void TestBeat::shortGameEndsLostWithRealTimers()

@@ -4,8 +4,10 @@
 #include "common/widgets/windowplacement.h"
 #include "support/boarddrag.h"
 #include "support/boardfixture.h"
+#include "support/editionrows.h"
 
 #include <QTemporaryDir>
+
 #include <QtTest>
 
 Q_DECLARE_METATYPE(const Edition*)
@@ -29,13 +31,6 @@ class TestBoard : public QObject {
 };
 
 namespace {
-void addEditionRows()
-{
-    QTest::addColumn<const Edition*>("edition");
-    QTest::newRow("english") << &englishEdition();
-    QTest::newRow("french") << &frenchEdition();
-    QTest::newRow("dutch") << &dutchEdition();
-}
 
 LabelButton* command(BoardWindow& board, const char* name)
 {

@@ -2,6 +2,7 @@
 #include "board/instrumenttable.h"
 #include "common/widgets/designlook.h"
 #include "editions/edition.h"
+#include "support/editionrows.h"
 
 #include <QtTest>
 
@@ -22,15 +23,6 @@ class TestBoardTable : public QObject {
     void placedLabelsStayLeftOfTheBoardAreaApart();
 };
 
-namespace {
-void addEditionRows()
-{
-    QTest::addColumn<const Edition*>("edition");
-    QTest::newRow("english") << &englishEdition();
-    QTest::newRow("french") << &frenchEdition();
-    QTest::newRow("dutch") << &dutchEdition();
-}
-} // namespace
 
 void TestBoardTable::captionsIdentifyTheirLabels_data()
 {
