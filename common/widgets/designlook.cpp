@@ -9,8 +9,10 @@ void installFontSubstitutes()
 {
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif")});
     QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
-    // Without this, fontconfig may pick a monospaced face for the old bitmap font's name.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("DejaVu Sans")});
+    // Left to fontconfig, the old bitmap font's name falls to a wide or even monospaced face; its
+    // proportions are Arial's, and the won screen's 20-pixel time fields rely on its narrow digits.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
 }
 
 QFont designFont(const QString& family, double points, FontStyle style)

@@ -3,6 +3,7 @@
 #include "board/widgets/boardwindow.h"
 #include "common/widgets/designlook.h"
 #include "common/widgets/labelbutton.h"
+#include "common/widgets/textfit.h"
 #include "common/widgets/windowplacement.h"
 #include "shell/browsercommand.h"
 #include "shellroutes.h"
@@ -58,8 +59,16 @@ HelpScreen::HelpScreen(const Edition& edition, Platform& platform, ShellRoutes& 
     box->setStyleSheet(
         QStringLiteral("background-color: %1; border: 1px solid black;").arg(fromBgr(BoxColour).name()));
 
-    for (const PlacedText& paragraph : design.paragraphs)
-        addText(this, paragraph, timesFont(12), Qt::AlignLeft, 0)->setObjectName(QStringLiteral("paragraph"));
+    for (size_t i = 0; i < design.paragraphs.size(); ++i) {
+        const PlacedText& paragraph = design.paragraphs[i];
+        QLabel* label = addText(this, paragraph, timesFont(12), Qt::AlignLeft, 0);
+        label->setObjectName(QStringLiteral("paragraph"));
+        // Each paragraph must end before the next one starts.
+        const int room = i + 1 < design.paragraphs.size()
+                             ? design.paragraphs[i + 1].place.top - paragraph.place.top
+                             : paragraph.place.height;
+        condenseToHeight(*label, twipsToPixels(room));
+    }
     addText(this, design.title, timesFont(18, FontStyle::Bold | FontStyle::Underline), Qt::AlignHCenter,
             design.titleColour)
         ->setObjectName(QStringLiteral("title"));
