@@ -13,7 +13,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     installFontSubstitutes();
 
-    QtSoundPlayer sound;
+    LazySoundPlayer sound;
     QtScreenInfo screen;
     NoTaskbar taskbar;
     DesktopDocumentOpener documents;

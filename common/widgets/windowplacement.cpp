@@ -13,13 +13,23 @@ void centreWindow(QWidget& window, const ScreenInfo& screen)
     window.move(qRound(leftTop.x() / tpp.width()), qRound(leftTop.y() / tpp.height()));
 }
 
+QString backgroundResource(Background picture)
+{
+    return picture == Background::Fond ? QStringLiteral(":/pictures/fond1.jpg")
+                                       : QStringLiteral(":/pictures/pendulaxo2.jpg");
+}
+
+void preloadPictures(const QStringList& resources)
+{
+    for (const QString& resource : resources)
+        QPixmap picture(resource);
+}
+
 void loadBackground(QWidget& window, Background picture)
 {
-    const QString resource = picture == Background::Fond ? QStringLiteral(":/pictures/fond1.jpg")
-                                                         : QStringLiteral(":/pictures/pendulaxo2.jpg");
     auto* background = new QLabel(&window);
     background->setObjectName(QStringLiteral("background"));
-    background->setPixmap(QPixmap(resource));
+    background->setPixmap(QPixmap(backgroundResource(picture)));
     background->setGeometry(QRect(QPoint(0, 0), background->pixmap().size()));
     background->setAttribute(Qt::WA_TransparentForMouseEvents);
     background->lower();

@@ -13,3 +13,8 @@ void centreWindow(QWidget& window, const ScreenInfo& screen);
 // window's top-left corner, beneath every control.
 enum class Background { Fond, Pendulaxo };
 void loadBackground(QWidget& window, Background picture);
+QString backgroundResource(Background picture);
+
+// Decodes pictures ahead of need into the toolkit's picture cache, from which the windows that
+// show them later take them at no cost.
+void preloadPictures(const QStringList& resources);

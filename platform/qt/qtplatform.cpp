@@ -1,32 +1,38 @@
 #include "qtplatform.h"
 
+#include "platform/soundmodule/soundmodule.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
-#include <QSoundEffect>
+#include <QCoreApplication>
 #include <QUrl>
 
 namespace {
 constexpr int TwipsPerPixelOfDesign = 15;
 
-QUrl soundUrl(SoundId sound)
-{
-    return QUrl(QStringLiteral("qrc:/sounds/wave%1.wav").arg(static_cast<int>(sound)));
-}
 } // namespace
 
-QtSoundPlayer::QtSoundPlayer() = default;
-QtSoundPlayer::~QtSoundPlayer() = default;
-
-void QtSoundPlayer::play(SoundId sound)
+LazySoundPlayer::LazySoundPlayer()
+    : m_module(QCoreApplication::applicationDirPath() + QStringLiteral("/tuttiva_sound"))
 {
-    if (m_playing)
-        m_playing->stop();
-    m_playing = std::make_unique<QSoundEffect>();
-    m_playing->setSource(soundUrl(sound));
-    m_playing->play();
+}
+
+// The player is the module's: it goes before the module could.
+LazySoundPlayer::~LazySoundPlayer() = default;
+
+void LazySoundPlayer::play(SoundId sound)
+{
+    if (!m_tried) {
+        m_tried = true;
+        using Factory = SoundPlayer* (*)();
+        if (auto create = reinterpret_cast<Factory>(m_module.resolve(SoundModuleFactory)))
+            m_player.reset(create());
+    }
+    if (m_player)
+        m_player->play(sound);
 }
 
 QSize QtScreenInfo::sizeInTwips() const

@@ -3,22 +3,24 @@
 #include "platform/platform.h"
 
 #include <QElapsedTimer>
+#include <QLibrary>
 
 #include <memory>
 
-class QSoundEffect;
-
-// Plays the embedded sounds through Qt Multimedia. A fresh effect per play gives a clean cut of the
-// sound still playing (restarting a playing effect lets a stale fragment through). Without an
-// audio device the effect stays silent and the game goes on.
-class QtSoundPlayer final : public SoundPlayer {
+// Plays the embedded sounds through the sound module beside the program, which brings Qt
+// Multimedia with it. The module is loaded at the first sound, not at start-up: the audio
+// libraries cost a few megabytes and milliseconds that the menu never needs. Without the module
+// or an audio device the game stays silent and goes on.
+class LazySoundPlayer final : public SoundPlayer {
   public:
-    QtSoundPlayer();
-    ~QtSoundPlayer() override;
+    LazySoundPlayer();
+    ~LazySoundPlayer() override;
     void play(SoundId sound) override;
 
   private:
-    std::unique_ptr<QSoundEffect> m_playing;
+    QLibrary m_module;
+    std::unique_ptr<SoundPlayer> m_player;
+    bool m_tried = false;
 };
 
 class QtScreenInfo final : public ScreenInfo {

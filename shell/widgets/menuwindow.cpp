@@ -15,6 +15,7 @@
 #include <QLabel>
 
 namespace {
+const QString MascotPicture = QStringLiteral(":/pictures/metronome_menu.gif");
 constexpr TwipsSize WindowSize = {12000, 9000};
 constexpr int HeadTop = 2640;
 constexpr int HeadHeight = 615;
@@ -50,6 +51,11 @@ QString colourRule(BgrColour colour)
     return fromBgr(colour).name();
 }
 } // namespace
+
+void MenuWindow::preloadPictures()
+{
+    ::preloadPictures({backgroundResource(Background::Fond), MascotPicture});
+}
 
 MenuWindow::MenuWindow(WindowHub& hub, QWidget* parent) : QWidget(parent), m_hub(hub)
 {
@@ -95,7 +101,7 @@ MenuWindow::MenuWindow(WindowHub& hub, QWidget* parent) : QWidget(parent), m_hub
     connect(m_exit, &LabelButton::clicked, this, &QWidget::close);
 
     m_mascot = new QLabel(this);
-    m_mascot->setPixmap(QPixmap(QStringLiteral(":/pictures/metronome_menu.gif")));
+    m_mascot->setPixmap(QPixmap(MascotPicture));
     m_mascot->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_mascot->setGeometry(QRect(toPixels(design.mascot), toPixels(MascotSize)));
     m_mascot->setToolTip(design.mascotToolTip);

@@ -19,6 +19,8 @@ class WindowHub;
 class MenuWindow : public QWidget {
     Q_OBJECT
   public:
+    // Decodes the menu's pictures ahead of its load, while the splash waits anyway.
+    static void preloadPictures();
     explicit MenuWindow(WindowHub& hub, QWidget* parent = nullptr);
 
     // The hand cursor on the fifteen level labels, and the hourglass while a game starts.

@@ -3,12 +3,11 @@
 #include "backdrop.h"
 #include "common/widgets/designlook.h"
 #include "common/widgets/windowplacement.h"
+#include "menuwindow.h"
 #include "windowhub.h"
 
 #include <QFrame>
 #include <QLabel>
-
-#include <algorithm>
 
 namespace {
 constexpr TwipsSize WindowSize = {3990, 1710};
@@ -17,6 +16,7 @@ constexpr int OutlinePixels = 3;
 constexpr TwipsRect CreditPlace = {360, 1320, 3240, 330};
 constexpr BgrColour WaitingColour = 0x00FF0000;
 constexpr int FirstInterval = 10;
+constexpr int PreloadInterval = 8;
 
 QLabel* addText(const QString& text, const TwipsRect& place, QWidget* parent)
 {
@@ -47,9 +47,9 @@ SplashWindow::SplashWindow(WindowHub& hub, QWidget* parent) : QWidget(parent), m
     QLabel* waiting = addText(design.waiting.text, design.waiting.place, this);
     waiting->setFont(timesFont(12));
     waiting->setStyleSheet(QStringLiteral("color: %1;").arg(fromBgr(WaitingColour).name()));
-    // The French text needs a fourth line with these fonts: let the label grow rather than lose
-    // the mascot's name.
-    waiting->resize(waiting->width(), std::max(waiting->height(), waiting->heightForWidth(waiting->width())));
+    // The French text needs a fourth line with these fonts: the label may reach the window's
+    // bottom rather than lose the mascot's name.
+    waiting->resize(waiting->width(), toPixels(WindowSize).height() - waiting->y());
 
     centreWindow(*this, hub.platform().screen);
     loadBackground(*this, Background::Pendulaxo);
@@ -61,6 +61,9 @@ SplashWindow::SplashWindow(WindowHub& hub, QWidget* parent) : QWidget(parent), m
 
 void SplashWindow::tick()
 {
+    // The first waits go to the splash's own first paint; a later one is idle.
+    if (m_countdown.interval() == PreloadInterval)
+        MenuWindow::preloadPictures();
     m_countdown.setInterval(m_countdown.interval() - 1);
     if (m_countdown.interval() >= 1)
         return;

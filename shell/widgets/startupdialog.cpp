@@ -35,12 +35,31 @@ QLabel* addText(const QString& text, const TwipsRect& place, QWidget* parent)
 
 StartupDialog::StartupDialog(WindowHub& hub, QWidget* parent) : QWidget(parent), m_hub(hub)
 {
-    const StartupDialogDesign& design = hub.edition().startup;
+    setFixedSize(toPixels(hub.edition().startup.inner));
+    m_recheck.setInterval(RecheckMs);
+    connect(&m_recheck, &QTimer::timeout, this, &StartupDialog::recheck);
+
+    centreWindow(*this, hub.platform().screen);
+    // One reading decides, so that the dialog never both shows itself and hands over.
+    if (screenWideEnough(hub.platform().screen)) {
+        m_hub.showSplash();
+        close();
+    } else {
+        buildDesign();
+        show();
+        m_recheck.start();
+    }
+}
+
+// Built only when the dialog is to be seen: on a wide screen, the usual case, the start-up
+// spends nothing on the icon, the fonts and the controls of a window nobody sees.
+void StartupDialog::buildDesign()
+{
+    const StartupDialogDesign& design = m_hub.edition().startup;
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(design.caption);
     setWindowIcon(programIcon());
-    setFixedSize(toPixels(design.inner));
 
     auto* frame = new QFrame(this);
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -51,19 +70,6 @@ StartupDialog::StartupDialog(WindowHub& hub, QWidget* parent) : QWidget(parent),
     m_ok = new QPushButton(design.okCaption, this);
     m_ok->setGeometry(toPixels(design.ok));
     connect(m_ok, &QPushButton::clicked, this, &StartupDialog::confirm);
-
-    m_recheck.setInterval(RecheckMs);
-    connect(&m_recheck, &QTimer::timeout, this, &StartupDialog::recheck);
-
-    centreWindow(*this, hub.platform().screen);
-    // One reading decides, so that the dialog never both shows itself and hands over.
-    if (screenWideEnough(hub.platform().screen)) {
-        m_hub.showSplash();
-        close();
-    } else {
-        show();
-        m_recheck.start();
-    }
 }
 
 void StartupDialog::recheck()

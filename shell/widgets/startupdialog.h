@@ -23,6 +23,7 @@ class StartupDialog : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void buildDesign();
     // "Ok!": the splash when the screen is wide enough, otherwise the resolution note; then closed.
     void confirm();
 
