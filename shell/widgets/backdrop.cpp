@@ -1,13 +1,20 @@
 #include "backdrop.h"
 
 #include "common/widgets/designlook.h"
+#include "platform/qt/systemfill.h"
 #include "shell/screenpixels.h"
 
-Backdrop::Backdrop(const ScreenInfo& screen, QWidget* parent) : QWidget(parent)
+Backdrop::Backdrop(const ScreenInfo& screen, QWidget* parent)
+    : QWidget(parent), m_filledBySystem(windowSystemCanFill())
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_QuitOnClose);
-    setAutoFillBackground(true);
+    if (m_filledBySystem) {
+        setAttribute(Qt::WA_PaintOnScreen);
+        setAttribute(Qt::WA_NoSystemBackground);
+    } else {
+        setAutoFillBackground(true);
+    }
     setColour(0x00000000);
     setEnabled(false);
     // Without a window manager maximising changes nothing: cover the screen ourselves.
@@ -19,9 +26,23 @@ void Backdrop::setColour(BgrColour colour)
     QPalette shades = palette();
     shades.setColor(QPalette::Window, fromBgr(colour));
     setPalette(shades);
+    if (m_filledBySystem && testAttribute(Qt::WA_WState_Created))
+        fillBySystem(*this, fromBgr(colour));
 }
 
 QColor Backdrop::colour() const
 {
     return palette().color(QPalette::Window);
+}
+
+QPaintEngine* Backdrop::paintEngine() const
+{
+    return m_filledBySystem ? nullptr : QWidget::paintEngine();
+}
+
+void Backdrop::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_filledBySystem)
+        fillBySystem(*this, colour());
 }

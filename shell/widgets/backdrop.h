@@ -6,7 +6,8 @@
 #include <QWidget>
 
 // The black window behind the full-size windows for as long as the menu exists. It takes no
-// input; only the menu's keys recolour, show and hide it.
+// input; only the menu's keys recolour, show and hide it. Where it can, the window system fills
+// it, so the program keeps no screen-sized picture of a single colour.
 class Backdrop : public QWidget {
     Q_OBJECT
   public:
@@ -14,4 +15,12 @@ class Backdrop : public QWidget {
 
     void setColour(BgrColour colour);
     QColor colour() const;
+
+    QPaintEngine* paintEngine() const override;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    const bool m_filledBySystem;
 };
