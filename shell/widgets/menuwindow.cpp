@@ -11,11 +11,23 @@
 #include "windowhub.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 
 namespace {
 const QString MascotPicture = QStringLiteral(":/pictures/metronome_menu.gif");
+
+QFont titleFont()
+{
+    return timesFont(20.25, FontStyle::Bold | FontStyle::Italic | FontStyle::Underline);
+}
+
+// The heads, the level labels and "Exit".
+QFont labelFont()
+{
+    return timesFont(12, FontStyle::Bold);
+}
 constexpr TwipsSize WindowSize = {12000, 9000};
 constexpr int HeadTop = 2640;
 constexpr int HeadHeight = 615;
@@ -57,6 +69,14 @@ void MenuWindow::preloadPictures()
     ::preloadPictures({backgroundResource(Background::Fond), MascotPicture});
 }
 
+void MenuWindow::preloadFontsAndCursor()
+{
+    // Measuring a text loads the font, which the menu then finds ready.
+    for (const QFont& font : {titleFont(), labelFont()})
+        QFontMetrics(font).horizontalAdvance(QStringLiteral("Level"));
+    handCursor();
+}
+
 MenuWindow::MenuWindow(WindowHub& hub, QWidget* parent) : QWidget(parent), m_hub(hub)
 {
     const MenuDesign& design = hub.edition().menu;
@@ -66,7 +86,7 @@ MenuWindow::MenuWindow(WindowHub& hub, QWidget* parent) : QWidget(parent), m_hub
     setFocusPolicy(Qt::StrongFocus);
 
     auto* title = new QLabel(design.title, this);
-    title->setFont(timesFont(20.25, FontStyle::Bold | FontStyle::Italic | FontStyle::Underline));
+    title->setFont(titleFont());
     title->setStyleSheet(QStringLiteral("color: %1;").arg(colourRule(design.titleColour)));
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     title->setWordWrap(true);
@@ -76,7 +96,7 @@ MenuWindow::MenuWindow(WindowHub& hub, QWidget* parent) : QWidget(parent), m_hub
         const GameSet game = MenuColumnOrder[column];
         auto* head = new QLabel(design.heads[column], this);
         head->setTextFormat(Qt::PlainText);
-        head->setFont(timesFont(12, FontStyle::Bold));
+        head->setFont(labelFont());
         head->setStyleSheet(QStringLiteral("background: %1; color: %2; border: 1px solid black;")
                                 .arg(colourRule(HeadBackground), colourRule(HeadText)));
         head->setAlignment(Qt::AlignCenter);

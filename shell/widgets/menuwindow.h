@@ -19,8 +19,10 @@ class WindowHub;
 class MenuWindow : public QWidget {
     Q_OBJECT
   public:
-    // Decodes the menu's pictures ahead of its load, while the splash waits anyway.
+    // Prepare the menu's pictures, fonts and cursor ahead of its load, while the splash waits
+    // anyway; each takes a few milliseconds.
     static void preloadPictures();
+    static void preloadFontsAndCursor();
     explicit MenuWindow(WindowHub& hub, QWidget* parent = nullptr);
 
     // The hand cursor on the fifteen level labels, and the hourglass while a game starts.

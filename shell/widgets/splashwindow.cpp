@@ -16,7 +16,6 @@ constexpr int OutlinePixels = 3;
 constexpr TwipsRect CreditPlace = {360, 1320, 3240, 330};
 constexpr BgrColour WaitingColour = 0x00FF0000;
 constexpr int FirstInterval = 10;
-constexpr int PreloadInterval = 8;
 
 QLabel* addText(const QString& text, const TwipsRect& place, QWidget* parent)
 {
@@ -61,10 +60,13 @@ SplashWindow::SplashWindow(WindowHub& hub, QWidget* parent) : QWidget(parent), m
 
 void SplashWindow::tick()
 {
-    // The first waits go to the splash's own first paint; a later one is idle.
-    if (m_countdown.interval() == PreloadInterval)
-        MenuWindow::preloadPictures();
     m_countdown.setInterval(m_countdown.interval() - 1);
+    // The countdown's waits are idle but for the first, which the splash's own first paint takes:
+    // the next two prepare the menu, after the new wait has begun.
+    if (m_countdown.interval() == FirstInterval - 1)
+        MenuWindow::preloadPictures();
+    else if (m_countdown.interval() == FirstInterval - 2)
+        MenuWindow::preloadFontsAndCursor();
     if (m_countdown.interval() >= 1)
         return;
     // Off before the menu loads, so that no tick can come while it does.
