@@ -20,6 +20,11 @@ foreach(line IN LISTS asset_lines)
         list(GET fields 3 width)
         list(GET fields 4 height)
         set(arguments ${kind} ${ASSETS_SOURCE_DIR}/${source} ${output} ${width} ${height})
+        list(LENGTH fields field_count)
+        if(field_count GREATER 5)
+            list(GET fields 5 surround)
+            list(APPEND arguments ${surround})
+        endif()
     endif()
     add_custom_command(
         OUTPUT ${output}

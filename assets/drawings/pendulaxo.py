@@ -196,8 +196,9 @@ def write(name, width, height, body, white=True, flat=False):
 
 
 def main():
-    write("metronome_gauche", 57, 93, mascot(-1))
-    write("metronome_droite", 57, 93, mascot(+1))
+    # The board's poses take the board background's colour as their surround when rendered.
+    write("metronome_gauche", 57, 93, mascot(-1), white=False)
+    write("metronome_droite", 57, 93, mascot(+1), white=False)
     # The menu figure is cut out by its white surround, so it has none of its own.
     write("metronome_menu", 53, 80, mascot(+1, 2.0, 0.0, 0.86), white=False,
           flat=True)

@@ -16,11 +16,11 @@ QImage renderDrawing(const QString& svgPath, QSize size)
     return image;
 }
 
-QImage onWhite(const QImage& image)
+QImage onColour(const QImage& image, const QColor& surround)
 {
-    QImage white(image.size(), QImage::Format_RGB32);
-    white.fill(Qt::white);
-    QPainter painter(&white);
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(surround);
+    QPainter painter(&flat);
     painter.drawImage(0, 0, image);
-    return white;
+    return flat;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QString>
 
@@ -7,5 +8,5 @@
 // drawing lies on white; PNG and GIF targets keep the transparent surround.
 QImage renderDrawing(const QString& svgPath, QSize size);
 
-// JPEG has no transparency: the drawing's transparent surround becomes white.
-QImage onWhite(const QImage& image);
+// JPEG has no transparency: the drawing's transparent surround takes the given colour.
+QImage onColour(const QImage& image, const QColor& surround);
