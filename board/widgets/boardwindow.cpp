@@ -61,6 +61,8 @@ BoardWindow::BoardWindow(const Edition& edition, Platform& platform, BoardHost& 
     buildDesign();
     connect(&m_beat, &BeatTimer::beat, this, &BoardWindow::beat);
     m_clockTimer.setInterval(ClockTickMs);
+    // A coarse timer may tick a little early, and the display would then lag a whole second.
+    m_clockTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_clockTimer, &QTimer::timeout, this, &BoardWindow::tick);
 
     // The load: centred, the background behind every control, the clock started, the beat on.
