@@ -5,10 +5,12 @@
 #include "shell/widgets/helpscreen.h"
 #include "support/fakehub.h"
 #include "support/fakeplatform.h"
+#include "support/windowmanagerclose.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -31,6 +33,7 @@ class HelpScreenTest : public QObject {
   private Q_SLOTS:
     void backFromTheMenuLeavesTheBoardAlone();
     void backFromAGameResumesIt();
+    void windowManagerCloseActsAsBack();
     void looksTheBrowserUpOncePerRun();
     void linkStartsTheBrowserWithTheAddress_data();
     void linkStartsTheBrowserWithTheAddress();
@@ -81,6 +84,30 @@ void HelpScreenTest::backFromAGameResumesIt()
     // next tick shows 3 min 35 s.
     fake.now += 10'000;
     QTRY_COMPARE(board.elapsedText(), formatElapsed(215'000));
+}
+
+// Alt+F4 on the help over a paused game must not leave the game paused for good, nor end the help
+// window, which is only ever hidden until the program ends.
+void HelpScreenTest::windowManagerCloseActsAsBack()
+{
+    FakePlatform fake;
+    Platform platform = fake.platform();
+    FakeHub hub(englishEdition(), platform);
+    BoardWindow& board = hub.startGame(GameSet::Strings, GameLevel::Easy);
+    QPointer<HelpScreen> help = new HelpScreen(englishEdition(), platform, hub);
+    help->setAttribute(Qt::WA_DeleteOnClose);
+    help->show();
+    help->setOpenedFromBoard(true);
+    board.setBeatRunning(false);
+    board.helpPause();
+
+    closeFromWindowManager(help);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(help);
+    QVERIFY(!help->isVisible());
+    QVERIFY(!help->openedFromBoard());
+    QVERIFY(board.beatRunning());
+    delete help;
 }
 
 void HelpScreenTest::looksTheBrowserUpOncePerRun()

@@ -6,14 +6,13 @@
 #include "shell/widgets/wonscreen.h"
 #include "support/fakehub.h"
 #include "support/fakeplatform.h"
+#include "support/windowmanagerclose.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWindow>
-#include <QtTest/qtestspontaneevent.h>
 
 namespace {
 QWidget* openScreen(const QString& kind, Platform& platform, FakeHub& hub)
@@ -28,15 +27,6 @@ void click(QWidget* screen, const char* button)
     auto* target = screen->findChild<LabelButton*>(QLatin1String(button));
     QVERIFY(target);
     QTest::mouseClick(target, Qt::LeftButton);
-}
-
-// The close that the window manager sends for its close box or Alt+F4: a spontaneous event handled
-// by the screen's window.
-void closeFromWindowManager(QWidget* screen)
-{
-    QCloseEvent close;
-    QSpontaneKeyEvent::setSpontaneous(&close);
-    QCoreApplication::instance()->notify(screen->windowHandle(), &close);
 }
 
 // Each screen ends its own life once closed.

@@ -8,6 +8,7 @@
 #include "shell/browsercommand.h"
 #include "shellroutes.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QUrl>
@@ -109,6 +110,18 @@ void HelpScreen::goBack()
         board->activateWindow();
     }
     m_openedFromBoard = false;
+}
+
+void HelpScreen::closeEvent(QCloseEvent* event)
+{
+    // Closed by the window manager (Alt+F4): the help is only ever hidden, and a game it paused
+    // goes on, as after "Back". The program's own closing at its end goes through.
+    if (event->spontaneous()) {
+        event->ignore();
+        goBack();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void HelpScreen::openWebSite()

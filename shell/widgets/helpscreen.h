@@ -19,6 +19,9 @@ class HelpScreen : public QWidget {
     void setOpenedFromBoard(bool fromBoard);
     bool openedFromBoard() const;
 
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     // "Back": hidden, and a game paused by the help goes on.
     void goBack();
