@@ -5,6 +5,7 @@
 #include "support/boarddrag.h"
 #include "support/boardfixture.h"
 #include "support/editionrows.h"
+#include "support/windowmanagerclose.h"
 
 #include <QTemporaryDir>
 
@@ -25,6 +26,8 @@ class TestBoard : public QObject {
     void designOfTheWindow_data();
     void designOfTheWindow();
     void backReturnsToTheMenu();
+    void windowManagerClose_data();
+    void windowManagerClose();
     void restart_data();
     void restart();
     void restartInTheFamiliesGame();
@@ -179,6 +182,29 @@ void TestBoard::backReturnsToTheMenu()
     f.start(GameSet::Wind);
     QTest::mouseClick(command(*f.board, "back"), Qt::LeftButton);
     QCOMPARE(f.host.calls, QStringList{"returnToMenu"});
+}
+
+void TestBoard::windowManagerClose_data()
+{
+    QTest::addColumn<bool>("outcomeScreenOpen");
+    QTest::addColumn<QStringList>("hostCalls");
+    QTest::newRow("during play: Back") << false << QStringList{"returnToMenu"};
+    QTest::newRow("behind a won or lost screen: refused") << true << QStringList{};
+}
+
+// Alt+F4 on the board must neither strand a disabled menu nor pull the board from under the
+// outcome screen that still holds it.
+void TestBoard::windowManagerClose()
+{
+    QFETCH(bool, outcomeScreenOpen);
+    QFETCH(QStringList, hostCalls);
+    BoardFixture f(englishEdition());
+    f.start(GameSet::Wind);
+    f.board->show();
+    f.board->setEnabled(!outcomeScreenOpen);
+    closeFromWindowManager(f.board.get());
+    QCOMPARE(f.host.calls, hostCalls);
+    QVERIFY(f.board->isVisible());
 }
 
 void TestBoard::restart_data()

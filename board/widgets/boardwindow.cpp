@@ -15,6 +15,7 @@
 #include "common/widgets/windowplacement.h"
 #include "instrumentpicture.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 
 namespace {
@@ -351,6 +352,19 @@ QString BoardWindow::gameName() const
 QString BoardWindow::soundSwitchCaption() const
 {
     return m_sound->caption();
+}
+
+void BoardWindow::closeEvent(QCloseEvent* event)
+{
+    if (!event->spontaneous()) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    // Closed by the window manager (Alt+F4): during play that is "Back", so the menu comes back
+    // enabled; while a won or lost screen holds the disabled board, that screen answers.
+    event->ignore();
+    if (isEnabled())
+        m_host.returnToMenu();
 }
 
 void BoardWindow::clickSoundSwitch()

@@ -80,6 +80,9 @@ class BoardWindow : public QWidget {
     // The metronome's timer; its beat signal reaches the board before any later listener.
     const BeatTimer& beatTimer() const { return m_beat; }
 
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     void buildDesign();
     void clickSoundSwitch();
