@@ -11,6 +11,7 @@
 #include "captionlabel.h"
 #include "common/startinterval.h"
 #include "common/widgets/designlook.h"
+#include "common/widgets/designtext.h"
 #include "common/widgets/labelbutton.h"
 #include "common/widgets/windowplacement.h"
 #include "instrumentpicture.h"
@@ -87,18 +88,13 @@ void BoardWindow::buildDesign()
     const QString textColour = colourName(DesignTextColour);
 
     // Created first, so that it lies beneath every other control.
-    m_boardArea = new QLabel(this);
+    m_boardArea = addFramedBox(*this, BoardArea, BoardAreaColour);
     m_boardArea->setObjectName(QStringLiteral("boardArea"));
-    m_boardArea->setGeometry(toPixels(BoardArea));
-    m_boardArea->setStyleSheet(framedLabelStyle(colourName(BoardAreaColour), textColour));
 
-    m_description = new QLabel(QStringLiteral("Les instruments de musique"), this);
-    m_description->setGeometry(toPixels(TwipsRect{design.description.left, design.description.top,
-                                                  DescriptionSize.width, DescriptionSize.height}));
-    m_description->setFont(arialFont(9));
-    m_description->setAlignment(Qt::AlignCenter);
-    m_description->setWordWrap(true);
-    m_description->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(textColour));
+    m_description = addDesignText(*this, QStringLiteral("Les instruments de musique"),
+                                  TwipsRect{design.description.left, design.description.top,
+                                            DescriptionSize.width, DescriptionSize.height},
+                                  arialFont(9), Qt::AlignCenter, DesignTextColour);
 
     m_points = addDisplay(design.displayDesignText, design.points);
     m_points->setObjectName(QStringLiteral("points"));
@@ -172,12 +168,8 @@ void BoardWindow::buildDesign()
 
 QLabel* BoardWindow::addDisplay(const QString& text, TwipsPoint at)
 {
-    auto* display = new QLabel(text, this);
-    display->setGeometry(toPixels(TwipsRect{at.left, at.top, DisplaySize.width, DisplaySize.height}));
-    display->setFont(sansSerifFont(12, FontStyle::Bold));
-    display->setAlignment(Qt::AlignCenter);
-    display->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(colourName(DesignTextColour)));
-    return display;
+    return addDesignText(*this, text, TwipsRect{at.left, at.top, DisplaySize.width, DisplaySize.height},
+                         sansSerifFont(12, FontStyle::Bold), Qt::AlignCenter, DesignTextColour, false);
 }
 
 LabelButton* BoardWindow::addCommand(const QString& caption, const TwipsRect& at)

@@ -2,6 +2,7 @@
 
 #include "board/widgets/boardwindow.h"
 #include "common/widgets/designlook.h"
+#include "common/widgets/designtext.h"
 #include "common/widgets/labelbutton.h"
 #include "common/widgets/textfit.h"
 #include "common/widgets/windowplacement.h"
@@ -21,15 +22,7 @@ const QString WebAddress = QStringLiteral(TUTTIVA_WEB_ADDRESS);
 QLabel* addText(QWidget* parent, const PlacedText& text, const QFont& font, Qt::Alignment alignment,
                 BgrColour colour)
 {
-    auto* label = new QLabel(text.text, parent);
-    label->setGeometry(toPixels(text.place));
-    label->setFont(font);
-    label->setAlignment(alignment | Qt::AlignTop);
-    label->setWordWrap(true);
-    QPalette look = label->palette();
-    look.setColor(QPalette::WindowText, fromBgr(colour));
-    label->setPalette(look);
-    return label;
+    return addDesignText(*parent, text.text, text.place, font, alignment | Qt::AlignTop, colour);
 }
 
 LabelButton* addButton(QWidget* parent, const QString& caption, const TwipsRect& place, BgrColour colour)
@@ -54,11 +47,7 @@ HelpScreen::HelpScreen(const Edition& edition, Platform& platform, ShellRoutes& 
     loadBackground(*this, Background::Fond);
 
     // Created first, so that it lies behind the paragraphs.
-    auto* box = new QLabel(this);
-    box->setObjectName(QStringLiteral("box"));
-    box->setGeometry(toPixels(design.box));
-    box->setStyleSheet(
-        QStringLiteral("background-color: %1; border: 1px solid black;").arg(fromBgr(BoxColour).name()));
+    addFramedBox(*this, design.box, BoxColour)->setObjectName(QStringLiteral("box"));
 
     for (size_t i = 0; i < design.paragraphs.size(); ++i) {
         const PlacedText& paragraph = design.paragraphs[i];

@@ -4,6 +4,7 @@
 #include "board/widgets/boardwindow.h"
 #include "common/startinterval.h"
 #include "common/widgets/designlook.h"
+#include "common/widgets/designtext.h"
 #include "common/widgets/handcursor.h"
 #include "common/widgets/windowplacement.h"
 #include "menulabel.h"
@@ -85,12 +86,8 @@ MenuWindow::MenuWindow(WindowHub& hub, QWidget* parent) : QWidget(parent), m_hub
     setFixedSize(toPixels(WindowSize));
     setFocusPolicy(Qt::StrongFocus);
 
-    auto* title = new QLabel(design.title, this);
-    title->setFont(titleFont());
-    title->setStyleSheet(QStringLiteral("color: %1;").arg(colourRule(design.titleColour)));
-    title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    title->setWordWrap(true);
-    title->setGeometry(toPixels(design.titlePlace));
+    addDesignText(*this, design.title, design.titlePlace, titleFont(), Qt::AlignHCenter | Qt::AlignTop,
+                  design.titleColour);
 
     for (int column = 0; column < GameSetCount; ++column) {
         const GameSet game = MenuColumnOrder[column];

@@ -2,6 +2,7 @@
 
 #include "board/widgets/boardwindow.h"
 #include "common/widgets/designlook.h"
+#include "common/widgets/designtext.h"
 #include "common/widgets/labelbutton.h"
 #include "common/widgets/windowplacement.h"
 #include "shellroutes.h"
@@ -30,11 +31,7 @@ OutcomeScreen::OutcomeScreen(const Edition& edition, Platform& platform, BoardWi
     loadBackground(*this, Background::Fond);
 
     // Created first, so that it lies behind every other control.
-    auto* box = new QLabel(this);
-    box->setObjectName(QStringLiteral("box"));
-    box->setGeometry(toPixels(layout.box));
-    box->setStyleSheet(
-        QStringLiteral("background-color: %1; border: 1px solid black;").arg(fromBgr(BoxColour).name()));
+    addFramedBox(*this, layout.box, BoxColour)->setObjectName(QStringLiteral("box"));
 
     addHeading(edition.question, layout.question, layout.questionColour)
         ->setObjectName(QStringLiteral("question"));
@@ -54,15 +51,8 @@ OutcomeScreen::OutcomeScreen(const Edition& edition, Platform& platform, BoardWi
 
 QLabel* OutcomeScreen::addHeading(const QString& text, const TwipsRect& place, BgrColour colour)
 {
-    auto* label = new QLabel(text, this);
-    label->setGeometry(toPixels(place));
-    label->setFont(sansSerifFont(12, FontStyle::Bold));
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setWordWrap(true);
-    QPalette look = label->palette();
-    look.setColor(QPalette::WindowText, fromBgr(colour));
-    label->setPalette(look);
-    return label;
+    return addDesignText(*this, text, place, sansSerifFont(12, FontStyle::Bold),
+                         Qt::AlignHCenter | Qt::AlignTop, colour);
 }
 
 void OutcomeScreen::playAgain()

@@ -2,6 +2,7 @@
 
 #include "backdrop.h"
 #include "common/widgets/designlook.h"
+#include "common/widgets/designtext.h"
 #include "common/widgets/windowplacement.h"
 #include "menuwindow.h"
 #include "windowhub.h"
@@ -17,14 +18,6 @@ constexpr TwipsRect CreditPlace = {360, 1320, 3240, 330};
 constexpr BgrColour WaitingColour = 0x00FF0000;
 constexpr int FirstInterval = 10;
 
-QLabel* addText(const QString& text, const TwipsRect& place, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setWordWrap(true);
-    label->setGeometry(toPixels(place));
-    return label;
-}
 } // namespace
 
 SplashWindow::SplashWindow(WindowHub& hub, QWidget* parent) : QWidget(parent), m_hub(hub)
@@ -42,10 +35,10 @@ SplashWindow::SplashWindow(WindowHub& hub, QWidget* parent) : QWidget(parent), m
     auto* outline = new QFrame(this);
     outline->setStyleSheet(QStringLiteral("QFrame { border: %1px solid black; }").arg(OutlinePixels));
     outline->setGeometry(toPixels(OutlinePlace));
-    addText(design.credit, CreditPlace, this)->setFont(sansSerifFont(8.25));
-    QLabel* waiting = addText(design.waiting.text, design.waiting.place, this);
-    waiting->setFont(timesFont(12));
-    waiting->setStyleSheet(QStringLiteral("color: %1;").arg(fromBgr(WaitingColour).name()));
+    addDesignText(*this, design.credit, CreditPlace, sansSerifFont(8.25), Qt::AlignHCenter | Qt::AlignTop,
+                  std::nullopt);
+    QLabel* waiting = addDesignText(*this, design.waiting.text, design.waiting.place, timesFont(12),
+                                    Qt::AlignHCenter | Qt::AlignTop, WaitingColour);
     // The French text needs a fourth line with these fonts: the label may reach the window's
     // bottom rather than lose the mascot's name.
     waiting->resize(waiting->width(), toPixels(WindowSize).height() - waiting->y());

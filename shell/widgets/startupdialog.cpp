@@ -1,6 +1,7 @@
 #include "startupdialog.h"
 
 #include "common/widgets/designlook.h"
+#include "common/widgets/designtext.h"
 #include "common/widgets/windowplacement.h"
 #include "shell/screenpixels.h"
 #include "windowhub.h"
@@ -22,14 +23,9 @@ QIcon programIcon()
     return icon;
 }
 
-QLabel* addText(const QString& text, const TwipsRect& place, QWidget* parent)
+void addText(const QString& text, const TwipsRect& place, QWidget& frame)
 {
-    auto* label = new QLabel(text, parent);
-    label->setFont(sansSerifFont(9.75));
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setWordWrap(true);
-    label->setGeometry(toPixels(place));
-    return label;
+    addDesignText(frame, text, place, sansSerifFont(9.75), Qt::AlignHCenter | Qt::AlignTop, std::nullopt);
 }
 } // namespace
 
@@ -65,8 +61,8 @@ void StartupDialog::buildDesign()
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     frame->setGeometry(toPixels(design.frame));
     // The frame holds the texts; their places are inside it.
-    addText(design.tooNarrow, design.tooNarrowPlace, frame);
-    addText(design.changeResolution, design.changeResolutionPlace, frame);
+    addText(design.tooNarrow, design.tooNarrowPlace, *frame);
+    addText(design.changeResolution, design.changeResolutionPlace, *frame);
     m_ok = new QPushButton(design.okCaption, this);
     m_ok->setGeometry(toPixels(design.ok));
     connect(m_ok, &QPushButton::clicked, this, &StartupDialog::confirm);

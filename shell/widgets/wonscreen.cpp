@@ -2,6 +2,7 @@
 
 #include "board/widgets/boardwindow.h"
 #include "common/widgets/designlook.h"
+#include "common/widgets/designtext.h"
 #include "shell/progressfiles.h"
 #include "shellroutes.h"
 
@@ -27,14 +28,8 @@ WonScreen::WonScreen(const Edition& edition, Platform& platform, BoardWindow& bo
     // The time fields are too narrow for the whole time text and cut it off at their edges: the
     // centred one shows its middle (the minutes), the right-aligned one its end (the seconds).
     const auto addTimeLabel = [this](const QString& text, const TwipsRect& place, Qt::Alignment alignment) {
-        auto* label = new QLabel(text, this);
-        label->setGeometry(toPixels(place));
-        label->setFont(sansSerifFont(13.5));
-        label->setAlignment(alignment | Qt::AlignTop);
-        QPalette look = label->palette();
-        look.setColor(QPalette::WindowText, fromBgr(TextColour));
-        label->setPalette(look);
-        return label;
+        return addDesignText(*this, text, place, sansSerifFont(13.5), alignment | Qt::AlignTop, TextColour,
+                             false);
     };
     const QString elapsed = board.elapsedText();
     addTimeLabel(elapsed, design.minutes, Qt::AlignHCenter)->setObjectName(QStringLiteral("minutes"));
