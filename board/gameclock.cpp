@@ -10,13 +10,20 @@ void GameClock::start()
     m_setAside = false;
 }
 
-void GameClock::helpPause()
+void GameClock::setAside()
 {
     if (m_setAside)
-        m_startMs = m_clock.nowMs() - m_setAsideMs;
-    else
-        m_setAsideMs = elapsedMs();
-    m_setAside = !m_setAside;
+        return;
+    m_setAsideMs = elapsedMs();
+    m_setAside = true;
+}
+
+void GameClock::takeBack()
+{
+    if (!m_setAside)
+        return;
+    m_startMs = m_clock.nowMs() - m_setAsideMs;
+    m_setAside = false;
 }
 
 qint64 GameClock::elapsedMs() const

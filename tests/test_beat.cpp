@@ -160,7 +160,6 @@ void TestBeat::shortGameEndsLostWithRealTimers()
     BoardFakeHost host;
     BoardScriptedRandom random;
     BoardWindow board(englishEdition(), platform, host, random);
-    host.board = &board;
     board.setUp(GameSet::Percussion);
     board.markGame(GameSet::Percussion);
     board.setBeatPeriod(141);

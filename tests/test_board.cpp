@@ -188,23 +188,27 @@ void TestBoard::windowManagerClose_data()
 {
     QTest::addColumn<bool>("outcomeScreenOpen");
     QTest::addColumn<QStringList>("hostCalls");
-    QTest::newRow("during play: Back") << false << QStringList{"returnToMenu"};
-    QTest::newRow("behind a won or lost screen: refused") << true << QStringList{};
+    QTest::addColumn<bool>("stillPlaying");
+    QTest::newRow("during play: Back, and closed") << false << QStringList{"returnToMenu"} << false;
+    QTest::newRow("behind a won or lost screen: refused") << true << QStringList{} << true;
 }
 
-// Alt+F4 on the board must neither strand a disabled menu nor pull the board from under the
-// outcome screen that still holds it.
+// Alt+F4 on the board must neither strand a disabled menu, nor leave a hidden game beating, nor
+// pull the board from under the outcome screen that still holds it.
 void TestBoard::windowManagerClose()
 {
     QFETCH(bool, outcomeScreenOpen);
     QFETCH(QStringList, hostCalls);
+    QFETCH(bool, stillPlaying);
     BoardFixture f(englishEdition());
     f.start(GameSet::Wind);
     f.board->show();
     f.board->setEnabled(!outcomeScreenOpen);
     closeFromWindowManager(f.board.get());
     QCOMPARE(f.host.calls, hostCalls);
-    QVERIFY(f.board->isVisible());
+    QCOMPARE(f.board->isVisible(), stillPlaying);
+    QCOMPARE(f.board->beatRunning(), stillPlaying);
+    QCOMPARE(f.board->clockRunning(), stillPlaying);
 }
 
 void TestBoard::restart_data()

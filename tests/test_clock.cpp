@@ -51,20 +51,24 @@ void TestClock::elapsedTimeInTheLongFormat()
     QVERIFY2(zone.isEmpty() || !text.contains(zone), qPrintable(text));
 }
 
-// The help's time is not counted, whether it is opened before the first second or long after.
+// The help's time is not counted, whether it is opened before the first second or long after; a
+// second pause or a resume without a pause changes nothing.
 void TestClock::helpPauseSetsTheElapsedTimeAside()
 {
     FakePlatform fake;
     fake.now = 1000;
     GameClock clock(fake);
     clock.start();
+    clock.takeBack();
     fake.now = 131000;
     QCOMPARE(clock.elapsedMs(), 130000);
-    clock.helpPause();
+    clock.setAside();
     fake.now = 431000;
+    clock.setAside();
     QCOMPARE(clock.elapsedMs(), 130000);
-    clock.helpPause();
+    clock.takeBack();
     fake.now = 432000;
+    clock.takeBack();
     QCOMPARE(clock.elapsedMs(), 131000);
     clock.start();
     QCOMPARE(clock.elapsedMs(), 0);
@@ -112,8 +116,8 @@ void TestClock::helpFromTheBoardPausesBeatAndClock()
     f.board->tick();
     QCOMPARE(f.board->elapsedText(), before);
     // The help's "Back".
-    f.board->helpPause();
-    f.board->setBeatRunning(true);
+    f.board->resumeAfterHelp();
+    QVERIFY(f.board->beatRunning());
     f.fake.now = 431000;
     f.board->tick();
     QVERIFY2(f.board->elapsedText().contains("02:11"), qPrintable(f.board->elapsedText()));
@@ -126,7 +130,7 @@ void TestClock::helpOpenedBeforeTheFirstTick()
     f.fake.now = 400;
     QTest::mouseClick(f.board->findChild<QWidget*>("help"), Qt::LeftButton);
     f.fake.now = 60000;
-    f.board->helpPause();
+    f.board->resumeAfterHelp();
     f.fake.now = 65000;
     f.board->tick();
     QVERIFY2(f.board->elapsedText().contains("00:05"), qPrintable(f.board->elapsedText()));

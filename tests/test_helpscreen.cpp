@@ -34,6 +34,7 @@ class HelpScreenTest : public QObject {
     void backFromTheMenuLeavesTheBoardAlone();
     void backFromAGameResumesIt();
     void windowManagerCloseActsAsBack();
+    void backAfterItsGameWentLeavesTheNextGameAlone();
     void looksTheBrowserUpOncePerRun();
     void linkStartsTheBrowserWithTheAddress_data();
     void linkStartsTheBrowserWithTheAddress();
@@ -45,13 +46,11 @@ void HelpScreenTest::backFromTheMenuLeavesTheBoardAlone()
 {
     FakePlatform fake;
     Platform platform = fake.platform();
-    FakeHub hub(englishEdition(), platform);
-    HelpScreen help(englishEdition(), platform, hub);
+    HelpScreen help(englishEdition(), platform);
     help.show();
     click(help, "back");
     QVERIFY(!help.isVisible());
-    QCOMPARE(hub.calls, QStringList());
-    QVERIFY(!hub.board);
+    QVERIFY(!help.pausedGame());
 }
 
 void HelpScreenTest::backFromAGameResumesIt()
@@ -60,21 +59,20 @@ void HelpScreenTest::backFromAGameResumesIt()
     Platform platform = fake.platform();
     FakeHub hub(englishEdition(), platform);
     BoardWindow& board = hub.startGame(GameSet::Wind, GameLevel::Medium);
-    HelpScreen help(englishEdition(), platform, hub);
+    HelpScreen help(englishEdition(), platform);
     board.setBeatPeriod(300);
 
     // 3 min 25 s into the game the board's "Help" shows the help, flags it, stops the beat and
     // sets the clock aside; the player then reads the help for 95 s.
     fake.now += 205'000;
     help.show();
-    help.setOpenedFromBoard(true);
-    board.setBeatRunning(false);
-    board.helpPause();
+    help.holdPausedGame(board);
+    board.pauseForHelp();
     fake.now += 95'000;
 
     click(help, "back");
     QVERIFY(!help.isVisible());
-    QVERIFY(!help.openedFromBoard());
+    QVERIFY(!help.pausedGame());
     QVERIFY(board.isVisible());
     QVERIFY(board.isEnabled());
     QVERIFY(board.beatRunning());
@@ -94,28 +92,50 @@ void HelpScreenTest::windowManagerCloseActsAsBack()
     Platform platform = fake.platform();
     FakeHub hub(englishEdition(), platform);
     BoardWindow& board = hub.startGame(GameSet::Strings, GameLevel::Easy);
-    QPointer<HelpScreen> help = new HelpScreen(englishEdition(), platform, hub);
+    QPointer<HelpScreen> help = new HelpScreen(englishEdition(), platform);
     help->setAttribute(Qt::WA_DeleteOnClose);
     help->show();
-    help->setOpenedFromBoard(true);
-    board.setBeatRunning(false);
-    board.helpPause();
+    help->holdPausedGame(board);
+    board.pauseForHelp();
 
     closeFromWindowManager(help);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(help);
     QVERIFY(!help->isVisible());
-    QVERIFY(!help->openedFromBoard());
+    QVERIFY(!help->pausedGame());
     QVERIFY(board.beatRunning());
     delete help;
+}
+
+// The game that the help paused may be closed while the help is up; "Back" must then leave the
+// next game alone instead of pausing its clock.
+void HelpScreenTest::backAfterItsGameWentLeavesTheNextGameAlone()
+{
+    FakePlatform fake;
+    Platform platform = fake.platform();
+    FakeHub hub(englishEdition(), platform);
+    HelpScreen help(englishEdition(), platform);
+    BoardWindow& paused = hub.startGame(GameSet::Wind, GameLevel::Easy);
+    help.show();
+    help.holdPausedGame(paused);
+    paused.pauseForHelp();
+    hub.closeBoard();
+
+    BoardWindow& next = hub.startGame(GameSet::Strings, GameLevel::Easy);
+    fake.now += 5'000;
+    click(help, "back");
+    QVERIFY(!help.pausedGame());
+    QVERIFY(next.beatRunning());
+    fake.now += 1'000;
+    next.tick();
+    QCOMPARE(next.elapsedText(), formatElapsed(6'000));
 }
 
 void HelpScreenTest::looksTheBrowserUpOncePerRun()
 {
     FakePlatform fake;
     Platform platform = fake.platform();
-    FakeHub hub(englishEdition(), platform);
-    HelpScreen help(englishEdition(), platform, hub);
+    HelpScreen help(englishEdition(), platform);
     QCOMPARE(fake.browserLookups, 1);
 
     // A browser installed in the meantime is not seen before the next run.
@@ -151,8 +171,7 @@ void HelpScreenTest::linkStartsTheBrowserWithTheAddress()
     fake.browserCommand = stored;
     fake.launchSucceeds = starts;
     Platform platform = fake.platform();
-    FakeHub hub(englishEdition(), platform);
-    HelpScreen help(englishEdition(), platform, hub);
+    HelpScreen help(englishEdition(), platform);
     help.show();
 
     auto* link = help.findChild<LabelButton*>(QStringLiteral("link"));
@@ -161,7 +180,6 @@ void HelpScreenTest::linkStartsTheBrowserWithTheAddress()
     QTest::mouseClick(link, Qt::LeftButton);
     QCOMPARE(fake.programsStarted, QStringList{commandLine});
     QVERIFY(help.isVisible());
-    QCOMPARE(hub.calls, QStringList());
 }
 
 void HelpScreenTest::linkWithoutABrowserShowsTheMessage_data()
@@ -182,8 +200,7 @@ void HelpScreenTest::linkWithoutABrowserShowsTheMessage()
     FakePlatform fake;
     fake.browserCommand = stored;
     Platform platform = fake.platform();
-    FakeHub hub(texts, platform);
-    HelpScreen help(texts, platform, hub);
+    HelpScreen help(texts, platform);
     help.show();
 
     for (int clickCount = 1; clickCount <= 2; ++clickCount) {

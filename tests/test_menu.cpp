@@ -294,7 +294,7 @@ void TestMenu::mascotAndF1ShowTheHelp()
         QTest::keyClick(&menu, Qt::Key_F1);
     HelpScreen* help = rig.hub.loadedHelp();
     QVERIFY(help && help->isVisible());
-    QVERIFY(!help->openedFromBoard());
+    QVERIFY(!help->pausedGame());
     QVERIFY(menu.isEnabled());
     QVERIFY(!rig.hub.loadedBoard());
 }

@@ -7,6 +7,7 @@
 #include "shell/widgets/menuwindow.h"
 #include "shell/widgets/wonscreen.h"
 #include "support/shellrig.h"
+#include "support/windowmanagerclose.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -39,6 +40,7 @@ class TestShell : public QObject {
   private Q_SLOTS:
     void levelLabelStartsItsGame_data();
     void levelLabelStartsItsGame();
+    void backReturnsToAnEnabledMenuAndEveryGameGetsAFreshBoard_data();
     void backReturnsToAnEnabledMenuAndEveryGameGetsAFreshBoard();
     void wonLevelOpensTheNextAndNoReturnsToTheMenu();
     void stopFromOutsideRunsTheMenusUnload();
@@ -89,8 +91,18 @@ void TestShell::levelLabelStartsItsGame()
     QVERIFY(menu.isVisible());
 }
 
+void TestShell::backReturnsToAnEnabledMenuAndEveryGameGetsAFreshBoard_data()
+{
+    QTest::addColumn<bool>("byWindowManager");
+    QTest::newRow("Back") << false;
+    QTest::newRow("Alt+F4 on the board") << true;
+}
+
+// However the board is left during play, it goes with its beat and clock: a board that lived on
+// hidden would end the next game with its own lost screen.
 void TestShell::backReturnsToAnEnabledMenuAndEveryGameGetsAFreshBoard()
 {
+    QFETCH(bool, byWindowManager);
     ShellRig rig;
     openEveryLevel(rig);
     MenuWindow& menu = openMenu(rig);
@@ -98,14 +110,23 @@ void TestShell::backReturnsToAnEnabledMenuAndEveryGameGetsAFreshBoard()
     QPointer<BoardWindow> first = rig.hub.loadedBoard();
     QVERIFY(first);
 
-    auto* back = first->findChild<LabelButton*>(QStringLiteral("back"));
-    QVERIFY(back);
-    QTest::mouseClick(back, Qt::LeftButton);
+    if (byWindowManager) {
+        closeFromWindowManager(first);
+    } else {
+        auto* back = first->findChild<LabelButton*>(QStringLiteral("back"));
+        QVERIFY(back);
+        QTest::mouseClick(back, Qt::LeftButton);
+    }
 
     QVERIFY(menu.isEnabled());
     QVERIFY(menu.isVisible());
     QVERIFY(!first->isVisible());
+    QVERIFY(!first->beatRunning());
+    QVERIFY(!first->clockRunning());
     QVERIFY(!rig.hub.loadedBoard());
+    // A board on its way out ends no game.
+    rig.hub.showLostScreen(*first);
+    QVERIFY(!rig.hub.lostScreen());
     deleteClosedWindows();
     QVERIFY(!first);
     // Nothing of the abandoned game is kept.
@@ -117,6 +138,16 @@ void TestShell::backReturnsToAnEnabledMenuAndEveryGameGetsAFreshBoard()
     QCOMPARE(second->gameMark(), std::optional<GameSet>(GameSet::Strings));
     QCOMPARE(second->levelMark(), std::optional<GameLevel>(GameLevel::Hard));
     QCOMPARE(second->beatPeriod(), startInterval(GameSet::Strings, GameLevel::Hard));
+    QVERIFY(second->beatRunning());
+
+    // One outcome screen at a time, whatever asks for more.
+    rig.hub.showLostScreen(*second);
+    QPointer<LostScreen> lost = rig.hub.lostScreen();
+    QVERIFY(lost && lost->isVisible());
+    rig.hub.showLostScreen(*second);
+    rig.hub.showWonScreen(*second);
+    QCOMPARE(rig.hub.lostScreen(), lost.data());
+    QVERIFY(!rig.hub.wonScreen());
 }
 
 void TestShell::wonLevelOpensTheNextAndNoReturnsToTheMenu()
@@ -124,7 +155,7 @@ void TestShell::wonLevelOpensTheNextAndNoReturnsToTheMenu()
     ShellRig rig;
     MenuWindow& menu = openMenu(rig);
     QTest::mouseClick(&menu.levelLabel(GameSet::Wind, GameLevel::Easy), Qt::LeftButton);
-    rig.hub.showWonScreen();
+    rig.hub.showWonScreen(*rig.hub.loadedBoard());
     QWidget* won = rig.hub.wonScreen();
     QVERIFY(won && won->isVisible());
     QCOMPARE(rig.folder.progress(GameSet::Wind), QByteArray("2\r\n"));
@@ -147,7 +178,7 @@ void TestShell::stopFromOutsideRunsTheMenusUnload()
     ShellRig rig;
     MenuWindow& menu = openMenu(rig);
     menu.startLevel(GameSet::Percussion, GameLevel::Easy);
-    rig.hub.showLostScreen();
+    rig.hub.showLostScreen(*rig.hub.loadedBoard());
     QVERIFY(rig.hub.lostScreen() && rig.hub.lostScreen()->isVisible());
 
     rig.hub.closeProgram();

@@ -274,9 +274,22 @@ void BoardWindow::restartGame()
     startClock();
 }
 
-void BoardWindow::helpPause()
+void BoardWindow::pauseForHelp()
 {
-    m_clock.helpPause();
+    if (m_pausedForHelp)
+        return;
+    m_pausedForHelp = true;
+    setBeatRunning(false);
+    m_clock.setAside();
+}
+
+void BoardWindow::resumeAfterHelp()
+{
+    if (!m_pausedForHelp)
+        return;
+    m_pausedForHelp = false;
+    m_clock.takeBack();
+    setBeatRunning(true);
 }
 
 QString BoardWindow::elapsedText() const
@@ -314,7 +327,7 @@ void BoardWindow::beat()
 {
     const BeatStep step = beatStep(m_beat.period(), m_mascotPhase);
     if (step.lost) {
-        m_host.showLostScreen();
+        m_host.showLostScreen(*this);
         m_points->setText(step.pointsText);
         return;
     }
@@ -348,15 +361,21 @@ QString BoardWindow::soundSwitchCaption() const
 
 void BoardWindow::closeEvent(QCloseEvent* event)
 {
-    if (!event->spontaneous()) {
-        QWidget::closeEvent(event);
-        return;
-    }
-    // Closed by the window manager (Alt+F4): during play that is "Back", so the menu comes back
-    // enabled; while a won or lost screen holds the disabled board, that screen answers.
-    event->ignore();
-    if (isEnabled())
+    if (event->spontaneous()) {
+        // Closed by the window manager (Alt+F4). While a won or lost screen holds the disabled
+        // board, that screen answers for it.
+        if (!isEnabled()) {
+            event->ignore();
+            return;
+        }
+        // During play it is "Back" in full: the menu comes back enabled, and this close is the
+        // board's own.
         m_host.returnToMenu();
+    }
+    // The window goes a moment later: no beat or tick may come from a board that is closed.
+    setBeatRunning(false);
+    setClockRunning(false);
+    QWidget::closeEvent(event);
 }
 
 void BoardWindow::clickSoundSwitch()
@@ -367,9 +386,8 @@ void BoardWindow::clickSoundSwitch()
 
 void BoardWindow::openHelp()
 {
-    m_host.openHelpFromBoard();
-    setBeatRunning(false);
-    helpPause();
+    m_host.openHelpFromBoard(*this);
+    pauseForHelp();
 }
 
 void BoardWindow::judgeDrop(Instrument instrument, const QString& caption)
@@ -391,5 +409,5 @@ void BoardWindow::judgeDrop(Instrument instrument, const QString& caption)
     }
     const auto hidden = [](const InstrumentPicture* p) { return p->isHidden(); };
     if (std::all_of(m_pictures.begin(), m_pictures.end(), hidden))
-        m_host.showWonScreen();
+        m_host.showWonScreen(*this);
 }

@@ -52,8 +52,12 @@ class BoardWindow : public QWidget {
     void reset();
     // The reset, the same game set up again, the start interval and the clock from zero.
     void restartGame();
-    // The help pause: sets the elapsed time aside when the help opens, takes it back when it closes.
-    void helpPause();
+    // The help over a game: the beat stops and the elapsed time is set aside; when the help goes,
+    // the time is taken back and the beat goes on. Pausing twice, or resuming a board that is not
+    // paused, changes nothing.
+    void pauseForHelp();
+    void resumeAfterHelp();
+    bool pausedForHelp() const { return m_pausedForHelp; }
 
     QString elapsedText() const;
     QString pointsText() const;
@@ -112,6 +116,7 @@ class BoardWindow : public QWidget {
 
     std::optional<GameSet> m_gameMark;
     std::optional<GameLevel> m_levelMark;
+    bool m_pausedForHelp = false;
     bool m_mascotPhase = false;
     MascotPose m_mascotPose = MascotPose::Right;
     BeatTimer m_beat;

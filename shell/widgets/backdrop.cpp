@@ -7,7 +7,10 @@
 Backdrop::Backdrop(const ScreenInfo& screen, QWidget* parent)
     : QWidget(parent), m_filledBySystem(windowSystemCanFill())
 {
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    // Under a window manager a click would raise it over the game and give it the focus: it stays
+    // in the layer below every other window and never takes the focus, so the menu keeps its keys.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint |
+                   Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_QuitOnClose);
     if (m_filledBySystem) {
         setAttribute(Qt::WA_PaintOnScreen);

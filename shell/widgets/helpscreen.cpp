@@ -7,7 +7,6 @@
 #include "common/widgets/textfit.h"
 #include "common/widgets/windowplacement.h"
 #include "shell/browsercommand.h"
-#include "shellroutes.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -35,9 +34,8 @@ LabelButton* addButton(QWidget* parent, const QString& caption, const TwipsRect&
 }
 } // namespace
 
-HelpScreen::HelpScreen(const Edition& edition, Platform& platform, ShellRoutes& routes, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_edition(edition), m_platform(platform),
-      m_routes(routes)
+HelpScreen::HelpScreen(const Edition& edition, Platform& platform, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_edition(edition), m_platform(platform)
 {
     setFixedSize(twipsToPixels(12000), twipsToPixels(9000));
     const HelpDesign& design = edition.help;
@@ -76,29 +74,22 @@ HelpScreen::HelpScreen(const Edition& edition, Platform& platform, ShellRoutes& 
 
 HelpScreen::~HelpScreen() = default;
 
-void HelpScreen::setOpenedFromBoard(bool fromBoard)
+void HelpScreen::holdPausedGame(BoardWindow& board)
 {
-    m_openedFromBoard = fromBoard;
-}
-
-bool HelpScreen::openedFromBoard() const
-{
-    return m_openedFromBoard;
+    m_pausedGame = &board;
 }
 
 void HelpScreen::goBack()
 {
     hide();
-    if (!m_openedFromBoard)
-        return;
-    if (BoardWindow* board = m_routes.loadedBoard()) {
-        board->helpPause();
-        board->setBeatRunning(true);
+    // Only the game that this help paused goes on, and only while its board is still there.
+    if (BoardWindow* board = m_pausedGame) {
+        board->resumeAfterHelp();
         board->show();
         board->raise();
         board->activateWindow();
     }
-    m_openedFromBoard = false;
+    m_pausedGame = nullptr;
 }
 
 void HelpScreen::closeEvent(QCloseEvent* event)

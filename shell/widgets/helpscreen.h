@@ -3,21 +3,22 @@
 #include "editions/edition.h"
 #include "platform/platform.h"
 
+#include <QPointer>
 #include <QWidget>
 
-class ShellRoutes;
+class BoardWindow;
 
 // The help screen. Constructing it is its load (centring, the browser lookup, the background);
 // it is created at its first opening, afterwards only hidden and shown again.
 class HelpScreen : public QWidget {
     Q_OBJECT
   public:
-    HelpScreen(const Edition& edition, Platform& platform, ShellRoutes& routes, QWidget* parent = nullptr);
+    HelpScreen(const Edition& edition, Platform& platform, QWidget* parent = nullptr);
     ~HelpScreen() override;
 
-    // Set by the board's "Help": "Back" then resumes the game.
-    void setOpenedFromBoard(bool fromBoard);
-    bool openedFromBoard() const;
+    // Set by the board's "Help": "Back" then resumes that game, if its board is still there.
+    void holdPausedGame(BoardWindow& board);
+    BoardWindow* pausedGame() const { return m_pausedGame; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -31,8 +32,7 @@ class HelpScreen : public QWidget {
     const Edition& m_edition;
     // A copy: the struct only holds references to the long-lived services.
     Platform m_platform;
-    ShellRoutes& m_routes;
     // Looked up once, at the load: a browser installed later is seen in the next run.
     QString m_browserCommand;
-    bool m_openedFromBoard = false;
+    QPointer<BoardWindow> m_pausedGame;
 };

@@ -63,7 +63,7 @@ MenuWindow& WindowHub::menu()
 HelpScreen& WindowHub::help()
 {
     if (!m_help)
-        m_help = new HelpScreen(m_edition, m_platform, *this);
+        m_help = new HelpScreen(m_edition, m_platform);
     return *m_help;
 }
 
@@ -124,26 +124,32 @@ void WindowHub::returnToMenu()
     showMenu();
 }
 
-void WindowHub::openHelpFromBoard()
+void WindowHub::openHelpFromBoard(BoardWindow& board)
 {
     HelpScreen& screen = help();
     bringToFront(screen);
-    screen.setOpenedFromBoard(true);
+    screen.holdPausedGame(board);
 }
 
-void WindowHub::showWonScreen()
+bool WindowHub::mayEndGameOn(const BoardWindow& board) const
 {
-    if (!m_board)
+    const auto open = [](const QWidget* screen) { return screen && !screen->isHidden(); };
+    return &board == m_board && !open(m_won) && !open(m_lost);
+}
+
+void WindowHub::showWonScreen(BoardWindow& board)
+{
+    if (!mayEndGameOn(board))
         return;
-    m_won = new WonScreen(m_edition, m_platform, *m_board, *this);
+    m_won = new WonScreen(m_edition, m_platform, board, *this);
     bringToFront(*m_won);
 }
 
-void WindowHub::showLostScreen()
+void WindowHub::showLostScreen(BoardWindow& board)
 {
-    if (!m_board)
+    if (!mayEndGameOn(board))
         return;
-    m_lost = new LostScreen(m_edition, m_platform, *m_board, *this);
+    m_lost = new LostScreen(m_edition, m_platform, board, *this);
     bringToFront(*m_lost);
 }
 

@@ -62,9 +62,9 @@ class WindowHub final : public BoardHost, public ShellRoutes {
 
     // BoardHost
     void returnToMenu() override;
-    void openHelpFromBoard() override;
-    void showWonScreen() override;
-    void showLostScreen() override;
+    void openHelpFromBoard(BoardWindow& board) override;
+    void showWonScreen(BoardWindow& board) override;
+    void showLostScreen(BoardWindow& board) override;
 
     // ShellRoutes
     void restoreMenuPointers() override;
@@ -75,6 +75,10 @@ class WindowHub final : public BoardHost, public ShellRoutes {
     void closeBoard() override;
 
   private:
+    // A game ends on the current board only, and only once: a board that is closing, or a second
+    // request while a won or lost screen is up, changes nothing.
+    bool mayEndGameOn(const BoardWindow& board) const;
+
     const Edition& m_edition;
     Platform& m_platform;
     ClockSeededRandom m_random;

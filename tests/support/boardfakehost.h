@@ -9,32 +9,29 @@
 #include <vector>
 
 // Records what the board asks of the windows around it. Like the real outcome screens, the won
-// and lost screens stop the board's timers when a board is attached.
+// and lost screens stop the board's timers.
 class BoardFakeHost final : public BoardHost {
   public:
     QStringList calls;
-    BoardWindow* board = nullptr;
 
     void returnToMenu() override { calls << "returnToMenu"; }
-    void openHelpFromBoard() override { calls << "openHelpFromBoard"; }
-    void showWonScreen() override
+    void openHelpFromBoard(BoardWindow&) override { calls << "openHelpFromBoard"; }
+    void showWonScreen(BoardWindow& board) override
     {
         calls << "showWonScreen";
-        stopBoard();
+        stopBoard(board);
     }
-    void showLostScreen() override
+    void showLostScreen(BoardWindow& board) override
     {
         calls << "showLostScreen";
-        stopBoard();
+        stopBoard(board);
     }
 
   private:
-    void stopBoard()
+    static void stopBoard(BoardWindow& board)
     {
-        if (board) {
-            board->setBeatRunning(false);
-            board->setClockRunning(false);
-        }
+        board.setBeatRunning(false);
+        board.setClockRunning(false);
     }
 };
 

@@ -17,7 +17,6 @@ struct BoardFixture {
         : random(std::move(randomValues))
     {
         board = std::make_unique<BoardWindow>(edition, platform, host, random);
-        host.board = board.get();
     }
 
     // Set up and marked as the menu starts a game.

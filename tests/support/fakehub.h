@@ -52,9 +52,9 @@ class FakeHub final : public ShellRoutes, public BoardHost, public RandomSource 
     }
 
     void returnToMenu() override { calls << "returnToMenu"; }
-    void openHelpFromBoard() override { calls << "openHelpFromBoard"; }
-    void showWonScreen() override { calls << "showWonScreen"; }
-    void showLostScreen() override { calls << "showLostScreen"; }
+    void openHelpFromBoard(BoardWindow&) override { calls << "openHelpFromBoard"; }
+    void showWonScreen(BoardWindow&) override { calls << "showWonScreen"; }
+    void showLostScreen(BoardWindow&) override { calls << "showLostScreen"; }
 
     void reseedFromClock() override {}
     double next() override
