@@ -2,7 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#include <algorithm>
 
 namespace {
 QString fileName(GameSet game)
@@ -14,7 +17,7 @@ QString fileName(GameSet game)
     return Names[indexOf(game)];
 }
 
-std::optional<int> levelAfterWin(int stored, GameLevel won)
+std::optional<int> levelAfterWin(std::optional<int> stored, GameLevel won)
 {
     if (stored == 1)
         return 2;
@@ -24,6 +27,10 @@ std::optional<int> levelAfterWin(int stored, GameLevel won)
         return 3;
     if (stored == 3)
         return 3;
+    // Whatever else opens level 1 only (no file, no number, a number out of range) must not hold
+    // the game back: the level after the one won opens.
+    if (levelsOpenedBy(stored) == 0)
+        return std::min(levelNumber(won) + 1, 3);
     return std::nullopt;
 }
 } // namespace
@@ -35,10 +42,14 @@ QString progressFilePath(const QString& folder, GameSet game)
 
 std::optional<int> readProgressNumber(const QString& path)
 {
+    // Only a regular file holds progress: opening a FIFO would block, and a device may never end.
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray content = file.readAll();
+    const QByteArray content = file.read(ProgressReadLimit);
+    const bool wholeFile = file.atEnd();
     qsizetype at = 0;
     while (at < content.size() && content[at] == ' ')
         ++at;
@@ -50,6 +61,9 @@ std::optional<int> readProgressNumber(const QString& path)
     // The number ends at a comma, a blank, a line end or the end of the file; "2x" is no number.
     if (at < content.size() && content[at] != ',' && content[at] != ' ' && content[at] != '\r' &&
         content[at] != '\n')
+        return std::nullopt;
+    // Digits up to the read limit of a longer file may go on beyond it.
+    if (at == content.size() && !wholeFile)
         return std::nullopt;
     bool ok = false;
     const int number = content.mid(start, at - start).toInt(&ok);
@@ -66,8 +80,11 @@ int levelsOpenedBy(std::optional<int> stored)
 bool recordWin(const QString& folder, GameSet game, GameLevel won)
 {
     const QString path = progressFilePath(folder, game);
-    // A missing or empty file, or one without a number, counts as nothing opened beyond level 1.
-    const std::optional<int> next = levelAfterWin(readProgressNumber(path).value_or(1), won);
+    // Anything but a regular file in its place is left alone, neither written through nor replaced.
+    const QFileInfo existing(path);
+    if (existing.exists() && !existing.isFile())
+        return false;
+    const std::optional<int> next = levelAfterWin(readProgressNumber(path), won);
     if (!next)
         return true;
     if (!QDir().mkpath(folder))

@@ -12,8 +12,13 @@
 
 QString progressFilePath(const QString& folder, GameSet game);
 
+// How much of a progress file is read: the digit with its blanks and line end needs a few bytes,
+// and a huge or endless file must cost no more than a small one.
+inline constexpr qsizetype ProgressReadLimit = 4096;
+
 // The first number of the file: leading blanks skipped, ending at a comma, a blank, a line end or
-// the end of the file. Nothing when the file is missing, unreadable or holds no number.
+// the end of the file, all within the first ProgressReadLimit bytes. Nothing when the file is
+// missing, unreadable, not a regular file (or a link to one) or holds no number there.
 std::optional<int> readProgressNumber(const QString& path);
 
 // How many levels a stored number opens on the menu: 1, 2 or 3; anything else opens none beyond
@@ -21,8 +26,10 @@ std::optional<int> readProgressNumber(const QString& path);
 int levelsOpenedBy(std::optional<int> stored);
 
 // After a won level: the stored level rises as the four rules say (stored 1 -> 2; level 1 won with
-// 2 stored -> 2; level 2 won with 2 stored -> 3; stored 3 -> 3). A missing or empty file, or one
-// without a number, counts as a stored 1. When none of the rules holds the file stays as it is.
-// The rewrite replaces the file atomically (it always holds the old or the new level) and creates
-// the folder when missing; false when it cannot be written, and the game goes on.
+// 2 stored -> 2; level 2 won with 2 stored -> 3; stored 3 -> 3). Anything else that opens only
+// level 1 (no file, no number, a number out of range) gives the level after the one won, up to 3.
+// When none of this holds (2 stored, level 3 won) the file stays as it is. The rewrite replaces the
+// file atomically (it always holds the old or the new level) and creates the folder when missing;
+// false when it cannot be written or something other than a regular file is in its place, and the
+// game goes on.
 bool recordWin(const QString& folder, GameSet game, GameLevel won);

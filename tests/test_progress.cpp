@@ -3,10 +3,18 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <future>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using OptionalNumber = std::optional<int>;
 Q_DECLARE_METATYPE(OptionalNumber)
+
+// Things other than a small regular file found where a progress file belongs.
+enum class OddFile { Fifo, LinkToDevZero, HugeFile, LinkToFile };
+Q_DECLARE_METATYPE(OddFile)
 
 namespace {
 const QString Folder = QStringLiteral("Level");
@@ -24,6 +32,53 @@ void writeFile(const QString& path, const QByteArray& content)
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(content);
 }
+
+// The file that LinkToFile points at, beside the progress folder.
+const QString LinkTarget = QStringLiteral("elsewhere.tvl");
+
+// The odd things hold "2" where they can hold anything.
+void makeOddFile(OddFile kind, const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    switch (kind) {
+    case OddFile::Fifo:
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+        break;
+    case OddFile::LinkToDevZero:
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        break;
+    case OddFile::HugeFile:
+        writeFile(path, "2\r\n");
+        // Sparse: a gigabyte long, yet it takes no room on the disk.
+        QVERIFY(QFile::resize(path, qint64(1) << 30));
+        break;
+    case OddFile::LinkToFile:
+        writeFile(LinkTarget, "2\r\n");
+        QVERIFY(QFile::link(QFileInfo(LinkTarget).absoluteFilePath(), path));
+        break;
+    }
+}
+
+// Runs step on another thread. Should it stay blocked opening the FIFO at path, a writer opening
+// the other end frees it, so that the test fails instead of hanging.
+template <typename Step> bool returnsWithoutBlocking(const QString& path, Step step)
+{
+    std::future<void> done = std::async(std::launch::async, step);
+    if (done.wait_for(std::chrono::seconds(10)) == std::future_status::ready)
+        return true;
+    const int writer = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0)
+        ::close(writer);
+    done.wait();
+    return false;
+}
+
+long peakMemoryKilobytes()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
 } // namespace
 
 // Every case runs in a fresh, empty current directory, as the program finds its progress folder
@@ -37,10 +92,14 @@ class TestProgress : public QObject {
     void fileNames();
     void reader_data();
     void reader();
+    void readerOnOddFiles_data();
+    void readerOnOddFiles();
     void writer_data();
     void writer();
     void writerFailsWithoutStopping_data();
     void writerFailsWithoutStopping();
+    void writerOnOddFiles_data();
+    void writerOnOddFiles();
     void rewriteReplacesTheFileWhole();
 
   private:
@@ -99,6 +158,11 @@ void TestProgress::reader_data()
     QTest::newRow("garbage") << true << QByteArray("level two\r\n") << OptionalNumber() << 0;
     QTest::newRow("digit then garbage") << true << QByteArray("2x\r\n") << OptionalNumber() << 0;
     QTest::newRow("too large") << true << QByteArray("99999999999\r\n") << OptionalNumber() << 0;
+    // Only the first ProgressReadLimit bytes are read: a number they cut short is no number.
+    QTest::newRow("number cut by the read limit") << true << QByteArray(ProgressReadLimit - 1, ' ') + "23\r\n"
+                                                  << OptionalNumber() << 0;
+    QTest::newRow("number ending the file at the read limit")
+        << true << QByteArray(ProgressReadLimit - 1, ' ') + "3" << OptionalNumber(3) << 3;
     QTest::newRow("missing") << false << QByteArray() << OptionalNumber() << 0;
 }
 
@@ -115,6 +179,31 @@ void TestProgress::reader()
     QCOMPARE(levelsOpenedBy(readProgressNumber(path)), levelsOpened);
 }
 
+void TestProgress::readerOnOddFiles_data()
+{
+    QTest::addColumn<OddFile>("kind");
+    QTest::addColumn<OptionalNumber>("number");
+    QTest::newRow("fifo") << OddFile::Fifo << OptionalNumber();
+    QTest::newRow("1 GB file") << OddFile::HugeFile << OptionalNumber(2);
+    QTest::newRow("link to /dev/zero") << OddFile::LinkToDevZero << OptionalNumber();
+    QTest::newRow("link to a file") << OddFile::LinkToFile << OptionalNumber(2);
+}
+
+void TestProgress::readerOnOddFiles()
+{
+    QFETCH(OddFile, kind);
+    QFETCH(OptionalNumber, number);
+    const QString path = progressFilePath(Folder, GameSet::Wind);
+    makeOddFile(kind, path);
+    const long peakBefore = peakMemoryKilobytes();
+
+    OptionalNumber read = 0;
+    QVERIFY(returnsWithoutBlocking(path, [&] { read = readProgressNumber(path); }));
+    QCOMPARE(read, number);
+    // Reading a huge or endless file costs no more than reading a small one.
+    QCOMPARE_LT(peakMemoryKilobytes() - peakBefore, 64 * 1024);
+}
+
 void TestProgress::writer_data()
 {
     // A null "before" means no folder at all.
@@ -127,12 +216,21 @@ void TestProgress::writer_data()
     QTest::newRow("stored 3, level 1 won") << QByteArray("3\r\n") << GameLevel::Easy << QByteArray("3\r\n");
     QTest::newRow("stored 3, level 3 won") << QByteArray("3\r\n") << GameLevel::Hard << QByteArray("3\r\n");
     QTest::newRow("stored without line end") << QByteArray(" 1") << GameLevel::Easy << QByteArray("2\r\n");
-    QTest::newRow("empty file counts as 1") << QByteArray("") << GameLevel::Easy << QByteArray("2\r\n");
-    QTest::newRow("no number counts as 1") << QByteArray("x\r\n") << GameLevel::Easy << QByteArray("2\r\n");
-    QTest::newRow("missing folder counts as 1") << QByteArray() << GameLevel::Easy << QByteArray("2\r\n");
-    // None of the four rules holds: the file stays as it was.
-    QTest::newRow("stored 0 untouched") << QByteArray("0\r\n") << GameLevel::Easy << QByteArray("0\r\n");
-    QTest::newRow("stored 4 untouched") << QByteArray("4") << GameLevel::Medium << QByteArray("4");
+    QTest::newRow("stored 1, level 3 won") << QByteArray("1\r\n") << GameLevel::Hard << QByteArray("2\r\n");
+    // Whatever opens only level 1 makes way for the level after the one won.
+    QTest::newRow("empty, level 1 won") << QByteArray("") << GameLevel::Easy << QByteArray("2\r\n");
+    QTest::newRow("no number, level 1 won") << QByteArray("x\r\n") << GameLevel::Easy << QByteArray("2\r\n");
+    QTest::newRow("no folder, level 1 won") << QByteArray() << GameLevel::Easy << QByteArray("2\r\n");
+    QTest::newRow("no folder, level 2 won") << QByteArray() << GameLevel::Medium << QByteArray("3\r\n");
+    QTest::newRow("stored 0, level 1 won") << QByteArray("0\r\n") << GameLevel::Easy << QByteArray("2\r\n");
+    QTest::newRow("stored 4, level 1 won") << QByteArray("4") << GameLevel::Easy << QByteArray("2\r\n");
+    QTest::newRow("stored -1, level 1 won") << QByteArray("-1\r\n") << GameLevel::Easy << QByteArray("2\r\n");
+    QTest::newRow("stored 999, level 1 won")
+        << QByteArray("999\r\n") << GameLevel::Easy << QByteArray("2\r\n");
+    QTest::newRow("stored 0, level 2 won") << QByteArray("0\r\n") << GameLevel::Medium << QByteArray("3\r\n");
+    QTest::newRow("stored 999, level 3 won")
+        << QByteArray("999\r\n") << GameLevel::Hard << QByteArray("3\r\n");
+    // None of the four rules holds and the file opens level 2: it stays as it was.
     QTest::newRow("stored 2, level 3 won untouched")
         << QByteArray("2 \r\n") << GameLevel::Hard << QByteArray("2 \r\n");
 }
@@ -171,6 +269,38 @@ void TestProgress::writerFailsWithoutStopping()
         writeFile(blocker, "not a folder");
     QVERIFY(!recordWin(Folder, GameSet::Families, GameLevel::Easy));
     QCOMPARE(QFileInfo(blocker).isDir(), blockerIsFolder);
+}
+
+void TestProgress::writerOnOddFiles_data()
+{
+    QTest::addColumn<OddFile>("kind");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("fifo") << OddFile::Fifo << false;
+    QTest::newRow("1 GB file") << OddFile::HugeFile << true;
+    QTest::newRow("link to /dev/zero") << OddFile::LinkToDevZero << false;
+    QTest::newRow("link to a file") << OddFile::LinkToFile << true;
+}
+
+void TestProgress::writerOnOddFiles()
+{
+    QFETCH(OddFile, kind);
+    QFETCH(bool, written);
+    const QString path = progressFilePath(Folder, GameSet::Wind);
+    makeOddFile(kind, path);
+    struct stat before {};
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &before), 0);
+
+    bool recorded = !written;
+    QVERIFY(returnsWithoutBlocking(path,
+                                   [&] { recorded = recordWin(Folder, GameSet::Wind, GameLevel::Medium); }));
+    QCOMPARE(recorded, written);
+    // What is not a regular file is neither written through nor replaced; a link stays a link.
+    struct stat after {};
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &after), 0);
+    if (!written || S_ISLNK(before.st_mode))
+        QCOMPARE(after.st_ino, before.st_ino);
+    if (written)
+        QCOMPARE(contentOf(path), QByteArray("3\r\n"));
 }
 
 void TestProgress::rewriteReplacesTheFileWhole()
