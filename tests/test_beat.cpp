@@ -151,7 +151,7 @@ void TestBeat::waitsFollowDeadlinesNotHandlingTimes()
     QCOMPARE(timer.scheduledWaitMs(), 5000 + 120 + 120 - 5130);
 }
 
-// A level started at 141 with no drops: 100, 99, ... 1, 0, then the losing beat, about 9 s on.
+// The last second of a hard level with no drops, from 61: 20, 19, ... 1, 0, then the losing beat.
 void TestBeat::shortGameEndsLostWithRealTimers()
 {
     FakePlatform fake;
@@ -162,7 +162,8 @@ void TestBeat::shortGameEndsLostWithRealTimers()
     BoardWindow board(englishEdition(), platform, host, random);
     board.setUp(GameSet::Percussion);
     board.markGame(GameSet::Percussion);
-    board.setBeatPeriod(141);
+    // Near the end of a hard game, so that the test keeps to about a second.
+    board.setBeatPeriod(61);
     board.markLevel(GameLevel::Hard);
 
     QStringList shown;
@@ -173,12 +174,12 @@ void TestBeat::shortGameEndsLostWithRealTimers()
     });
     const qint64 startedAt = steady.nowMs();
     QTRY_VERIFY_WITH_TIMEOUT(host.calls.contains("showLostScreen"), 60000);
-    // Loosely: the beats kept to their periods, (141 + 40) x (141 - 39) / 2 ms in all, and none
-    // came early.
-    QVERIFY2(lostAt - startedAt >= 9000, qPrintable(QString::number(lostAt - startedAt)));
+    // Loosely: the beats kept to their periods, (61 + 40) x (61 - 39) / 2 = 1111 ms in all, and
+    // none came early.
+    QVERIFY2(lostAt - startedAt >= 1100, qPrintable(QString::number(lostAt - startedAt)));
 
     QStringList expected;
-    for (int points = 100; points >= 0; --points)
+    for (int points = 20; points >= 0; --points)
         expected << QString::number(points);
     expected << "0";
     QCOMPARE(shown, expected);
