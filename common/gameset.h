@@ -2,8 +2,8 @@
 
 #include <array>
 
-// The five games. The enumerator order is the order in which the restart compares the game
-// names; other orders are named tables below.
+// The five games. Tables indexed by game (names, progress files, sentences) follow the enumerator
+// order; the menu's order is named below.
 enum class GameSet { Percussion, Strings, Wind, Families, All };
 
 inline constexpr int GameSetCount = 5;
@@ -14,10 +14,6 @@ inline constexpr std::array<GameSet, GameSetCount> AllGameSets = {
 // Left to right on the menu, and the order in which the progress files are read.
 inline constexpr std::array<GameSet, GameSetCount> MenuColumnOrder = {
     GameSet::Wind, GameSet::Strings, GameSet::Percussion, GameSet::All, GameSet::Families};
-
-// The order in which the won and lost screens look for the game being played.
-inline constexpr std::array<GameSet, GameSetCount> GameMarkOrder = {
-    GameSet::Percussion, GameSet::Strings, GameSet::Wind, GameSet::All, GameSet::Families};
 
 constexpr int indexOf(GameSet set)
 {

@@ -34,6 +34,8 @@ struct BoardDesign {
     PlacedText restart;
     PlacedText help;
     TwipsPoint description;
+    // The game's name before a set-up writes it, never seen; the same in every edition.
+    QString descriptionDesignText = QStringLiteral("Les instruments de musique");
     TwipsPoint points;
     TwipsPoint zero;
     TwipsPoint time;

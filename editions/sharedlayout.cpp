@@ -61,7 +61,7 @@ QString splashCredit()
 
 QString versionLine()
 {
-    return QStringLiteral("Tuttiva 1.0 \u00A9 2026 \u2013 Pendulaxo");
+    return QStringLiteral("Tuttiva " TUTTIVA_VERSION " \u00A9 2026 \u2013 Pendulaxo");
 }
 
 PerInstrument<TwipsPoint> parkedNameGrid(TwipsPoint first, TwipsPoint last)

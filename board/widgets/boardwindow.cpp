@@ -91,7 +91,7 @@ void BoardWindow::buildDesign()
     m_boardArea = addFramedBox(*this, BoardArea, BoardAreaColour);
     m_boardArea->setObjectName(QStringLiteral("boardArea"));
 
-    m_description = addDesignText(*this, QStringLiteral("Les instruments de musique"),
+    m_description = addDesignText(*this, design.descriptionDesignText,
                                   TwipsRect{design.description.left, design.description.top,
                                             DescriptionSize.width, DescriptionSize.height},
                                   arialFont(9), Qt::AlignCenter, DesignTextColour);
@@ -156,7 +156,7 @@ void BoardWindow::buildDesign()
         place(*picture, PictureParking);
         picture->hide();
         connect(picture, &InstrumentPicture::captionDropped, this,
-                [this, instrument](const QString& caption) { judgeDrop(instrument, caption); });
+                [this, instrument](const QString& caption) { takeDrop(instrument, caption); });
         m_pictures[i] = picture;
     }
     // From the back to the front, so that rank 1 ends on top of every other picture.
@@ -390,10 +390,10 @@ void BoardWindow::openHelp()
     pauseForHelp();
 }
 
-void BoardWindow::judgeDrop(Instrument instrument, const QString& caption)
+void BoardWindow::takeDrop(Instrument instrument, const QString& caption)
 {
     const Family family = instrumentRow(instrument).family;
-    switch (::judgeDrop(caption, m_edition.nameCaption(instrument), m_edition.familyCaption(family))) {
+    switch (judgeDrop(caption, m_edition.nameCaption(instrument), m_edition.familyCaption(family))) {
     case DropOutcome::RightName:
         nameLabel(instrument)->hide();
         picture(instrument)->hide();

@@ -91,7 +91,8 @@ class BoardWindow : public QWidget {
     void buildDesign();
     void clickSoundSwitch();
     void openHelp();
-    void judgeDrop(Instrument instrument, const QString& caption);
+    // A caption dropped on a picture: judged, and the board answers as the judgement says.
+    void takeDrop(Instrument instrument, const QString& caption);
     QLabel* addDisplay(const QString& text, TwipsPoint place);
     LabelButton* addCommand(const QString& caption, const TwipsRect& place);
 

@@ -65,12 +65,12 @@ QString colourRule(BgrColour colour)
 }
 } // namespace
 
-void MenuWindow::preloadPictures()
+void MenuWindow::warmPictureCache()
 {
-    ::preloadPictures({backgroundResource(Background::Fond), MascotPicture});
+    preloadPictures({backgroundResource(Background::Fond), MascotPicture});
 }
 
-void MenuWindow::preloadFontsAndCursor()
+void MenuWindow::warmFontsAndCursor()
 {
     // Measuring a text loads the font, which the menu then finds ready.
     for (const QFont& font : {titleFont(), labelFont()})

@@ -21,8 +21,8 @@ class MenuWindow : public QWidget {
   public:
     // Prepare the menu's pictures, fonts and cursor ahead of its load, while the splash waits
     // anyway; each takes a few milliseconds.
-    static void preloadPictures();
-    static void preloadFontsAndCursor();
+    static void warmPictureCache();
+    static void warmFontsAndCursor();
     explicit MenuWindow(WindowHub& hub, QWidget* parent = nullptr);
 
     // The hand cursor on the fifteen level labels, and the hourglass while a game starts.

@@ -57,9 +57,9 @@ void SplashWindow::tick()
     // The countdown's waits are idle but for the first, which the splash's own first paint takes:
     // the next two prepare the menu, after the new wait has begun.
     if (m_countdown.interval() == FirstInterval - 1)
-        MenuWindow::preloadPictures();
+        MenuWindow::warmPictureCache();
     else if (m_countdown.interval() == FirstInterval - 2)
-        MenuWindow::preloadFontsAndCursor();
+        MenuWindow::warmFontsAndCursor();
     if (m_countdown.interval() >= 1)
         return;
     // Off before the menu loads, so that no tick can come while it does.
