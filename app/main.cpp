@@ -2,7 +2,7 @@
 #include "editions/edition.h"
 #include "platform/qt/qtplatform.h"
 #include "platform/qt/xdgbrowserregistry.h"
-#include "shell/quitsignals.h"
+#include "platform/qt/quitsignals.h"
 #include "shell/widgets/windowhub.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "board/widgets/boardwindow.h"
 #include "common/startinterval.h"
 #include "common/widgets/labelbutton.h"
-#include "shell/quitsignals.h"
+#include "platform/qt/quitsignals.h"
 #include "shell/widgets/backdrop.h"
 #include "shell/widgets/lostscreen.h"
 #include "shell/widgets/menuwindow.h"
