@@ -9,6 +9,7 @@
 #include "editions/edition.h"
 #include "platform/platform.h"
 
+#include <QLocale>
 #include <QTimer>
 #include <QWidget>
 
@@ -56,6 +57,8 @@ class BoardWindow : public QWidget {
     void helpPause();
 
     QString elapsedText() const;
+    // The locale whose time separator the elapsed time uses; the system's unless set.
+    void setTimeLocale(const QLocale& locale) { m_timeLocale = locale; }
     QString pointsText() const;
     void setZeroShown(bool shown);
     bool zeroShown() const;
@@ -117,4 +120,5 @@ class BoardWindow : public QWidget {
     BeatTimer m_beat;
     QTimer m_clockTimer;
     GameClock m_clock;
+    QLocale m_timeLocale = QLocale::system();
 };
