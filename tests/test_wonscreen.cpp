@@ -1,5 +1,6 @@
 // The won screen's load: the time, the frozen and disabled board, the won sound while sound effects
 // are on, the next level written to the game's progress file before the menu reads the files again.
+#include "common/widgets/designlook.h"
 #include "common/widgets/labelbutton.h"
 #include "shell/progressfiles.h"
 #include "shell/widgets/wonscreen.h"
@@ -87,6 +88,8 @@ void WonScreenTest::initTestCase()
 {
     QVERIFY(m_workDir.isValid());
     QVERIFY(QDir::setCurrent(m_workDir.path()));
+    // The program's fonts: the time fields' width is measured for its narrow digits.
+    installFontSubstitutes();
 }
 
 void WonScreenTest::loadFreezesTheBoardAndOpensTheNextLevel_data()
