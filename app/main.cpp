@@ -1,8 +1,9 @@
 #include "common/widgets/designlook.h"
 #include "editions/edition.h"
 #include "platform/qt/qtplatform.h"
-#include "platform/qt/xdgbrowserregistry.h"
 #include "platform/qt/quitsignals.h"
+#include "platform/qt/xdgbrowserregistry.h"
+#include "platform/xcbchoice.h"
 #include "shell/widgets/windowhub.h"
 
 #include <QApplication>
@@ -10,7 +11,14 @@
 
 int main(int argc, char* argv[])
 {
+    // Asked for through the environment, which a -platform option on the command line still beats.
+    const bool xcb = chooseXcb(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"));
+    if (xcb)
+        qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
+    // The browser and the document viewer that the game starts choose their own platform.
+    if (xcb)
+        qunsetenv("QT_QPA_PLATFORM");
     installFontSubstitutes();
 
     LazySoundPlayer sound;

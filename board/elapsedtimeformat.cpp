@@ -1,28 +1,52 @@
 #include "elapsedtimeformat.h"
 
-#include <QLocale>
-#include <QTime>
+namespace {
+const QString DefaultSeparator = QStringLiteral(":");
 
-QString withoutTimeZone(const QString& timeFormat)
+bool isPlainMark(const QString& text)
 {
-    QString result;
-    bool quoted = false;
-    for (const QChar c : timeFormat) {
-        if (c == u'\'')
-            quoted = !quoted;
-        if (!quoted && c == u't') {
-            while (result.endsWith(u' '))
-                result.chop(1);
-            continue;
-        }
-        result += c;
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text) {
+        if (c.isLetterOrNumber() || c.isSpace() || c == u'\'')
+            return false;
     }
-    return result.trimmed();
+    return true;
 }
 
-QString formatElapsed(qint64 elapsedMs)
+QString twoDigits(qint64 value)
 {
-    const QLocale locale = QLocale::system();
-    const QTime time = QTime(0, 0).addMSecs(int(elapsedMs % (24 * 3600 * 1000)));
-    return locale.toString(time, withoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
+    return QStringLiteral("%1").arg(value, 2, 10, QChar(u'0'));
+}
+
+QString timeSeparator(const QLocale& locale)
+{
+    const QString format = locale.timeFormat(QLocale::LongFormat);
+    bool quoted = false;
+    qsizetype hourEnd = -1;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format.at(i);
+        if (c == u'\'')
+            quoted = !quoted;
+        if (quoted)
+            continue;
+        if (hourEnd < 0 && (c == u'h' || c == u'H')) {
+            while (i + 1 < format.size() && format.at(i + 1) == c)
+                ++i;
+            hourEnd = i + 1;
+        } else if (hourEnd >= 0 && c == u'm') {
+            const QString between = format.mid(hourEnd, i - hourEnd);
+            return isPlainMark(between) ? between : DefaultSeparator;
+        }
+    }
+    return DefaultSeparator;
+}
+} // namespace
+
+QString formatElapsed(qint64 elapsedMs, const QLocale& locale)
+{
+    const qint64 seconds = elapsedMs / 1000;
+    const QString separator = timeSeparator(locale);
+    return twoDigits(seconds / 3600) + separator + twoDigits(seconds / 60 % 60) + separator +
+           twoDigits(seconds % 60);
 }

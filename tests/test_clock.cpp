@@ -7,9 +7,8 @@
 class TestClock : public QObject {
     Q_OBJECT
   private Q_SLOTS:
-    void timeZoneTokensAreDropped_data();
-    void timeZoneTokensAreDropped();
-    void elapsedTimeInTheLongFormat();
+    void elapsedTimeInTwoDigitFields_data();
+    void elapsedTimeInTwoDigitFields();
     void helpPauseSetsTheElapsedTimeAside();
     void loadStartsTheClockAndTheBeat_data();
     void loadStartsTheClockAndTheBeat();
@@ -18,37 +17,35 @@ class TestClock : public QObject {
     void restartCountsFromZero();
 };
 
-void TestClock::timeZoneTokensAreDropped_data()
+void TestClock::elapsedTimeInTwoDigitFields_data()
 {
-    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<qint64>("elapsedMs");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("24 hours") << "HH:mm:ss t"
-                              << "HH:mm:ss";
-    QTest::newRow("12 hours") << "h:mm:ss AP t"
-                              << "h:mm:ss AP";
-    QTest::newRow("long zone name") << "HH:mm:ss tttt"
-                                    << "HH:mm:ss";
-    QTest::newRow("zone first") << "t HH:mm:ss"
-                                << "HH:mm:ss";
-    QTest::newRow("quoted t kept") << "H 'h' mm 'et' ss t"
-                                   << "H 'h' mm 'et' ss";
-    QTest::newRow("no zone") << "HH:mm:ss"
-                             << "HH:mm:ss";
+    const qint64 oneMinute23 = (1 * 60 + 23) * 1000 + 900;
+    QTest::newRow("en_US, 12-hour") << "en_US" << oneMinute23 << "00:01:23";
+    QTest::newRow("en_US, afternoon hours")
+        << "en_US" << qint64((13 * 3600 + 5 * 60 + 9) * 1000) << "13:05:09";
+    QTest::newRow("en_GB") << "en_GB" << oneMinute23 << "00:01:23";
+    QTest::newRow("fr_FR") << "fr_FR" << oneMinute23 << "00:01:23";
+    QTest::newRow("nl_NL") << "nl_NL" << oneMinute23 << "00:01:23";
+    QTest::newRow("C") << "C" << oneMinute23 << "00:01:23";
+    QTest::newRow("nothing yet") << "C" << qint64(999) << "00:00:00";
+    QTest::newRow("fi_FI, dots") << "fi_FI" << oneMinute23 << "00.01.23";
+    QTest::newRow("da_DK, dots") << "da_DK" << oneMinute23 << "00.01.23";
+    QTest::newRow("fr_CA, quoted words") << "fr_CA" << oneMinute23 << "00:01:23";
+    QTest::newRow("th_TH, blanks and a word") << "th_TH" << oneMinute23 << "00:01:23";
+    QTest::newRow("ja_JP, a letter") << "ja_JP" << oneMinute23 << "00:01:23";
+    QTest::newRow("over a day") << "en_US" << qint64((25 * 3600 + 7) * 1000) << "25:00:07";
+    QTest::newRow("over a day, dots") << "fi_FI" << qint64(100 * 3600 * 1000) << "100.00.00";
 }
 
-void TestClock::timeZoneTokensAreDropped()
+void TestClock::elapsedTimeInTwoDigitFields()
 {
-    QFETCH(QString, format);
+    QFETCH(QString, locale);
+    QFETCH(qint64, elapsedMs);
     QFETCH(QString, expected);
-    QCOMPARE(withoutTimeZone(format), expected);
-}
-
-void TestClock::elapsedTimeInTheLongFormat()
-{
-    const QString text = formatElapsed((1 * 60 + 23) * 1000 + 900);
-    QVERIFY2(text.contains("01:23"), qPrintable(text));
-    const QString zone = QDateTime::currentDateTime().timeZoneAbbreviation();
-    QVERIFY2(zone.isEmpty() || !text.contains(zone), qPrintable(text));
+    QCOMPARE(formatElapsed(elapsedMs, QLocale(locale)), expected);
 }
 
 // The help's time is not counted, whether it is opened before the first second or long after; a
@@ -90,6 +87,7 @@ void TestClock::loadStartsTheClockAndTheBeat()
     BoardFakeHost host;
     BoardScriptedRandom random;
     BoardWindow board(*edition, platform, host, random);
+    board.setTimeLocale(QLocale(QStringLiteral("en_US")));
     QVERIFY(board.clockRunning());
     QVERIFY(board.beatRunning());
     QCOMPARE(board.beatPeriod(), 1041);
@@ -98,7 +96,7 @@ void TestClock::loadStartsTheClockAndTheBeat()
     QCOMPARE(board.pointsText(), edition->board.displayDesignText);
     fake.now = 50000 + 83000;
     board.tick();
-    QVERIFY2(board.elapsedText().contains("01:23"), qPrintable(board.elapsedText()));
+    QCOMPARE(board.elapsedText(), QStringLiteral("00:01:23"));
 }
 
 void TestClock::helpFromTheBoardPausesBeatAndClock()

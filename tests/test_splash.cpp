@@ -1,18 +1,41 @@
+#include "common/widgets/designlook.h"
 #include "shell/widgets/backdrop.h"
 #include "shell/widgets/menuwindow.h"
 #include "shell/widgets/splashwindow.h"
+#include "support/editionrows.h"
 #include "support/shellrig.h"
 
+#include <QLabel>
 #include <QtTest>
+
+namespace {
+const QLabel* labelWithText(const QWidget& window, const QString& text)
+{
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->text() == text)
+            return label;
+    }
+    return nullptr;
+}
+} // namespace
 
 // The splash counts ten ticks, one millisecond shorter each, then brings the backdrop and the
 // menu up and goes.
 class TestSplash : public QObject {
     Q_OBJECT
   private Q_SLOTS:
+    void initTestCase();
     void tenthTickHandsOverToTheMenu();
+    void waitingTextWholeAndClearOfTheCredit_data();
+    void waitingTextWholeAndClearOfTheCredit();
     void backdropCoversTheScreenInBlackAndTakesNoInput();
 };
+
+void TestSplash::initTestCase()
+{
+    // The program's fonts, which decide how many lines the waiting text takes.
+    installFontSubstitutes();
+}
 
 void TestSplash::tenthTickHandsOverToTheMenu()
 {
@@ -42,6 +65,31 @@ void TestSplash::tenthTickHandsOverToTheMenu()
     QCOMPARE(rig.fake.taskbarCalls, QStringList{"hide"});
     // The pictures come from memory: no scratch file is left beside the progress folder.
     QCOMPARE(rig.folder.entries(), QStringList{"Level"});
+}
+
+void TestSplash::waitingTextWholeAndClearOfTheCredit_data()
+{
+    addEditionRows();
+}
+
+// The French text takes four lines: all of them show, with a gap above the credit line.
+void TestSplash::waitingTextWholeAndClearOfTheCredit()
+{
+    QFETCH(const Edition*, edition);
+    ShellRig rig(*edition);
+    rig.hub.showSplash();
+    const SplashWindow& splash = *rig.hub.splash();
+    const QLabel* waiting = labelWithText(splash, edition->splash.waiting.text);
+    const QLabel* credit = labelWithText(splash, edition->splash.credit);
+    QVERIFY(waiting && credit);
+
+    QVERIFY(waiting->height() >= waiting->heightForWidth(waiting->width()));
+    QVERIFY2(
+        waiting->geometry().bottom() < credit->y(),
+        qPrintable(
+            QStringLiteral("text to %1, credit from %2").arg(waiting->geometry().bottom()).arg(credit->y())));
+    // Inside the window's 3-pixel outline.
+    QVERIFY(waiting->y() >= 3);
 }
 
 void TestSplash::backdropCoversTheScreenInBlackAndTakesNoInput()

@@ -21,8 +21,10 @@ class TestStartup : public QObject {
     void narrowDialogShowsTheEditionsTexts_data();
     void narrowDialogShowsTheEditionsTexts();
     void recheckHandsOverOnceWideEnough();
-    void okOnNarrowScreenOpensTheNote_data();
-    void okOnNarrowScreenOpensTheNote();
+    void screenChangingDuringTheLoad_data();
+    void screenChangingDuringTheLoad();
+    void okReadsTheScreenForEachStep_data();
+    void okReadsTheScreenForEachStep();
     void closeBoxEndsWithoutOpeningAnything();
 
   private:
@@ -153,28 +155,103 @@ void TestStartup::recheckHandsOverOnceWideEnough()
     QVERIFY(m_fake->documentsOpened.isEmpty());
 }
 
-void TestStartup::okOnNarrowScreenOpensTheNote_data()
+namespace {
+constexpr int Narrow = 640;
+constexpr int Wide = 1024;
+
+std::deque<QSize> twipsReadings(const QList<int>& widths)
 {
-    QTest::addColumn<QSize>("screenAtClick");
-    QTest::addColumn<bool>("handsOver");
-    QTest::newRow("still narrow") << QSize(640, 480) << false;
-    QTest::newRow("widened before the tick") << QSize(1024, 768) << true;
+    std::deque<QSize> readings;
+    for (int width : widths)
+        readings.push_back(QSize(width, 600) * 15);
+    return readings;
+}
+} // namespace
+
+// The load reads the screen to centre the dialog, then once in each of its steps 2, 3 and 4; a
+// splash shown in step 3 reads it once more to centre itself.
+void TestStartup::screenChangingDuringTheLoad_data()
+{
+    QTest::addColumn<QList<int>>("readings");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("handedOver");
+    QTest::addColumn<bool>("waiting");
+    QTest::newRow("widened after step 2")
+        << QList<int>{Narrow, Narrow, Wide, Wide, Wide} << false << true << false;
+    QTest::newRow("widened for step 3 only")
+        << QList<int>{Narrow, Narrow, Wide, Wide, Narrow} << true << true << true;
+    QTest::newRow("widened for step 4")
+        << QList<int>{Narrow, Narrow, Narrow, Wide} << false << false << false;
+    QTest::newRow("narrowed for step 4")
+        << QList<int>{Wide, Wide, Wide, Wide, Narrow} << false << true << true;
+    QTest::newRow("narrowed after step 2")
+        << QList<int>{Wide, Wide, Narrow, Narrow} << false << false << true;
+    QTest::newRow("narrowed for step 3 only")
+        << QList<int>{Wide, Wide, Narrow, Wide} << false << false << false;
 }
 
-void TestStartup::okOnNarrowScreenOpensTheNote()
+void TestStartup::screenChangingDuringTheLoad()
 {
-    QFETCH(QSize, screenAtClick);
-    QFETCH(bool, handsOver);
-    startOn({640, 480});
+    QFETCH(QList<int>, readings);
+    QFETCH(bool, shown);
+    QFETCH(bool, handedOver);
+    QFETCH(bool, waiting);
+    m_fake->screenTwipsReadings = twipsReadings(readings);
+    m_fake->screenTwips = QSize(readings.last(), 600) * 15;
+    makeHub(englishEdition());
+    m_hub->start();
+    QVERIFY(m_fake->screenTwipsReadings.empty());
+
     StartupDialog& dialog = *m_hub->startupDialog();
-    m_fake->screenTwips = screenAtClick * 15;
+    QCOMPARE(dialog.isVisible(), shown);
+    QCOMPARE(m_hub->splash() != nullptr, handedOver);
+    QCOMPARE(dialog.recheckTimer().isActive(), waiting);
+    QVERIFY(m_fake->documentsOpened.isEmpty());
+    if (!waiting)
+        return;
+
+    // A dialog left open, shown or not, hands over at the first tick on a wide screen, and
+    // a splash already shown stays the only one.
+    const SplashWindow* splash = m_hub->splash();
+    m_fake->screenTwips = QSize(Wide, 600) * 15;
+    dialog.recheck();
+    QVERIFY(!dialog.isVisible());
+    QVERIFY(!dialog.recheckTimer().isActive());
+    QVERIFY(m_hub->splash());
+    if (splash)
+        QCOMPARE(m_hub->splash(), splash);
+    QVERIFY(m_fake->documentsOpened.isEmpty());
+}
+
+// "Ok!" reads the screen for the splash and again for the note; a splash shown reads it to
+// centre itself in between.
+void TestStartup::okReadsTheScreenForEachStep_data()
+{
+    QTest::addColumn<QList<int>>("readings");
+    QTest::addColumn<bool>("handsOver");
+    QTest::addColumn<bool>("opensNote");
+    QTest::newRow("still narrow") << QList<int>{Narrow, Narrow} << false << true;
+    QTest::newRow("widened before the tick") << QList<int>{Wide, Wide, Wide} << true << false;
+    QTest::newRow("widened between the readings") << QList<int>{Narrow, Wide} << false << false;
+    QTest::newRow("narrowed between the readings") << QList<int>{Wide, Wide, Narrow} << true << true;
+}
+
+void TestStartup::okReadsTheScreenForEachStep()
+{
+    QFETCH(QList<int>, readings);
+    QFETCH(bool, handsOver);
+    QFETCH(bool, opensNote);
+    startOn({Narrow, 480});
+    StartupDialog& dialog = *m_hub->startupDialog();
+    m_fake->screenTwipsReadings = twipsReadings(readings);
 
     QTest::mouseClick(&dialog.okButton(), Qt::LeftButton);
 
+    QVERIFY(m_fake->screenTwipsReadings.empty());
     QVERIFY(!dialog.isVisible());
     QVERIFY(!dialog.recheckTimer().isActive());
     QCOMPARE(m_hub->splash() != nullptr, handsOver);
-    QCOMPARE(m_fake->documentsOpened, handsOver ? QStringList() : QStringList{"Change_res.txt"});
+    QCOMPARE(m_fake->documentsOpened, opensNote ? QStringList{"Change_res.txt"} : QStringList());
 }
 
 void TestStartup::closeBoxEndsWithoutOpeningAnything()

@@ -1,5 +1,6 @@
 // The won screen's load: the time, the frozen and disabled board, the won sound while sound effects
 // are on, the next level written to the game's progress file before the menu reads the files again.
+#include "common/widgets/designlook.h"
 #include "common/widgets/labelbutton.h"
 #include "shell/progressfiles.h"
 #include "shell/widgets/wonscreen.h"
@@ -39,6 +40,33 @@ QString labelText(const QWidget& screen, const char* name)
     const auto* label = screen.findChild<QLabel*>(QLatin1String(name));
     return label ? label->text() : QStringLiteral("no such label");
 }
+
+// The digits that a time field shows: those whose middle falls inside the field, the text placed
+// as the label's alignment places it, spilling over both edges when centred.
+QString digitsShown(const QWidget& screen, const char* name)
+{
+    const auto* label = screen.findChild<QLabel*>(QLatin1String(name));
+    if (!label)
+        return QStringLiteral("no such label");
+    const QFontMetricsF metrics(label->font());
+    const QString text = label->text();
+    const qreal field = label->contentsRect().width();
+    const qreal width = metrics.horizontalAdvance(text);
+    qreal left = 0;
+    if (label->alignment() & Qt::AlignHCenter)
+        left = (field - width) / 2;
+    else if (label->alignment() & Qt::AlignRight)
+        left = field - width;
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qreal middle =
+            left +
+            (metrics.horizontalAdvance(text.left(i)) + metrics.horizontalAdvance(text.left(i + 1))) / 2;
+        if (text.at(i).isDigit() && middle >= 0 && middle <= field)
+            shown += text.at(i);
+    }
+    return shown;
+}
 } // namespace
 
 class WonScreenTest : public QObject {
@@ -49,6 +77,8 @@ class WonScreenTest : public QObject {
     void loadFreezesTheBoardAndOpensTheNextLevel();
     void headingNamesTheGameInFrench_data();
     void headingNamesTheGameInFrench();
+    void timeFieldsShowMinutesAndSeconds_data();
+    void timeFieldsShowMinutesAndSeconds();
 
   private:
     QTemporaryDir m_workDir;
@@ -58,6 +88,8 @@ void WonScreenTest::initTestCase()
 {
     QVERIFY(m_workDir.isValid());
     QVERIFY(QDir::setCurrent(m_workDir.path()));
+    // The program's fonts: the time fields' width is measured for its narrow digits.
+    installFontSubstitutes();
 }
 
 void WonScreenTest::loadFreezesTheBoardAndOpensTheNextLevel_data()
@@ -158,6 +190,38 @@ void WonScreenTest::headingNamesTheGameInFrench()
     FakeHub hub(texts, platform);
     WonScreen screen(texts, platform, hub.startGame(game, GameLevel::Easy), hub);
     QCOMPARE(labelText(screen, "heading"), heading);
+}
+
+void WonScreenTest::timeFieldsShowMinutesAndSeconds_data()
+{
+    QTest::addColumn<EditionId>("edition");
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("English, 12-hour en_US") << EditionId::English << "en_US";
+    QTest::newRow("English, en_GB") << EditionId::English << "en_GB";
+    QTest::newRow("French, fr_FR") << EditionId::French << "fr_FR";
+    QTest::newRow("French, 12-hour en_US") << EditionId::French << "en_US";
+    QTest::newRow("Dutch, nl_NL") << EditionId::Dutch << "nl_NL";
+    QTest::newRow("Dutch, dotted fi_FI") << EditionId::Dutch << "fi_FI";
+}
+
+// After a game of 3 min 25 s the centred field shows 03 and the right-aligned one 25.
+void WonScreenTest::timeFieldsShowMinutesAndSeconds()
+{
+    QFETCH(EditionId, edition);
+    QFETCH(QString, locale);
+    const Edition& texts = ::edition(edition);
+    writeProgress(texts.progressFolder, GameSet::Wind, 1);
+    FakePlatform fake;
+    Platform platform = fake.platform();
+    FakeHub hub(texts, platform);
+    BoardWindow& board = hub.startGame(GameSet::Wind, GameLevel::Easy);
+    board.setTimeLocale(QLocale(locale));
+    fake.now = (3 * 60 + 25) * 1000;
+    board.tick();
+
+    WonScreen screen(texts, platform, board, hub);
+    QCOMPARE(digitsShown(screen, "minutes"), QStringLiteral("03"));
+    QCOMPARE(digitsShown(screen, "seconds"), QStringLiteral("25"));
 }
 
 QTEST_MAIN(WonScreenTest)

@@ -340,7 +340,7 @@ void BoardWindow::beat()
 
 void BoardWindow::tick()
 {
-    m_time->setText(formatElapsed(m_clock.elapsedMs()));
+    m_time->setText(formatElapsed(m_clock.elapsedMs(), m_timeLocale));
 }
 
 void BoardWindow::startClock()

@@ -9,6 +9,7 @@
 #include "editions/edition.h"
 #include "platform/platform.h"
 
+#include <QLocale>
 #include <QTimer>
 #include <QWidget>
 
@@ -60,6 +61,8 @@ class BoardWindow : public QWidget {
     bool pausedForHelp() const { return m_pausedForHelp; }
 
     QString elapsedText() const;
+    // The locale whose time separator the elapsed time uses; the system's unless set.
+    void setTimeLocale(const QLocale& locale) { m_timeLocale = locale; }
     QString pointsText() const;
     void setZeroShown(bool shown);
     bool zeroShown() const;
@@ -123,4 +126,5 @@ class BoardWindow : public QWidget {
     BeatTimer m_beat;
     QTimer m_clockTimer;
     GameClock m_clock;
+    QLocale m_timeLocale = QLocale::system();
 };

@@ -2,12 +2,12 @@
 
 #include "platform/soundmodule/soundmodule.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
-#include <QCoreApplication>
 #include <QUrl>
 
 namespace {
@@ -15,8 +15,8 @@ constexpr int TwipsPerPixelOfDesign = 15;
 
 } // namespace
 
-LazySoundPlayer::LazySoundPlayer()
-    : m_module(QCoreApplication::applicationDirPath() + QStringLiteral("/tuttiva_sound"))
+LazySoundPlayer::LazySoundPlayer(const QString& programFolder)
+    : m_module(programFolder + QStringLiteral("/tuttiva_sound"))
 {
 }
 
@@ -25,14 +25,19 @@ LazySoundPlayer::~LazySoundPlayer() = default;
 
 void LazySoundPlayer::play(SoundId sound)
 {
+    if (loadModule())
+        m_player->play(sound);
+}
+
+bool LazySoundPlayer::loadModule()
+{
     if (!m_tried) {
         m_tried = true;
         using Factory = SoundPlayer* (*)();
         if (auto create = reinterpret_cast<Factory>(m_module.resolve(SoundModuleFactory)))
             m_player.reset(create());
     }
-    if (m_player)
-        m_player->play(sound);
+    return m_player != nullptr;
 }
 
 QSize QtScreenInfo::sizeInTwips() const

@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLibrary>
 
@@ -13,9 +14,12 @@
 // or an audio device the game stays silent and goes on.
 class LazySoundPlayer final : public SoundPlayer {
   public:
-    LazySoundPlayer();
+    // The module is looked for in the program's folder.
+    explicit LazySoundPlayer(const QString& programFolder = QCoreApplication::applicationDirPath());
     ~LazySoundPlayer() override;
     void play(SoundId sound) override;
+    // Loads the module at the first call; true when its factory has made a player.
+    bool loadModule();
 
   private:
     QLibrary m_module;

@@ -10,10 +10,13 @@
 #include <QFrame>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
 constexpr TwipsSize WindowSize = {3990, 1710};
 constexpr TwipsRect OutlinePlace = {0, 0, 3975, 1695};
 constexpr int OutlinePixels = 3;
+constexpr int CreditGapPixels = 4;
 constexpr TwipsRect CreditPlace = {360, 1320, 3240, 330};
 constexpr BgrColour WaitingColour = 0x00FF0000;
 constexpr int FirstInterval = 10;
@@ -39,9 +42,12 @@ SplashWindow::SplashWindow(WindowHub& hub, QWidget* parent) : QWidget(parent), m
                   std::nullopt);
     QLabel* waiting = addDesignText(*this, design.waiting.text, design.waiting.place, timesFont(12),
                                     Qt::AlignHCenter | Qt::AlignTop, WaitingColour);
-    // The French text needs a fourth line with these fonts: the label may reach the window's
-    // bottom rather than lose the mascot's name.
-    waiting->resize(waiting->width(), toPixels(WindowSize).height() - waiting->y());
+    // The French text needs a fourth line with these fonts: the label grows to hold it rather than
+    // lose the mascot's name, and rises as far as it must to stay clear of the credit line.
+    const int textHeight = waiting->heightForWidth(waiting->width());
+    const int lowestTop = toPixels(CreditPlace).top() - CreditGapPixels - textHeight;
+    waiting->setGeometry(waiting->x(), std::max(OutlinePixels, std::min(waiting->y(), lowestTop)),
+                         waiting->width(), std::max(waiting->height(), textHeight));
 
     centreWindow(*this, hub.platform().screen);
     loadBackground(*this, Background::Pendulaxo);

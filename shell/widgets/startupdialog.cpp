@@ -35,16 +35,22 @@ StartupDialog::StartupDialog(WindowHub& hub, QWidget* parent) : QWidget(parent),
     m_recheck.setInterval(RecheckMs);
     connect(&m_recheck, &QTimer::timeout, this, &StartupDialog::recheck);
 
-    centreWindow(*this, hub.platform().screen);
-    // One reading decides, so that the dialog never both shows itself and hands over.
-    if (screenWideEnough(hub.platform().screen)) {
-        m_hub.showSplash();
-        close();
-    } else {
+    // The re-check runs from the load for as long as the dialog is open; a dialog that hands over
+    // at once closes before its first tick.
+    m_recheck.start();
+
+    // Each step looks at the screen afresh, so a screen that changes meanwhile may both show the
+    // dialog and hand over; the re-check then closes it.
+    const ScreenInfo& screen = hub.platform().screen;
+    centreWindow(*this, screen);
+    if (!screenWideEnough(screen)) {
         buildDesign();
         show();
-        m_recheck.start();
     }
+    if (screenWideEnough(screen))
+        handOver();
+    if (screenWideEnough(screen))
+        close();
 }
 
 // Built only when the dialog is to be seen: on a wide screen, the usual case, the start-up
@@ -71,17 +77,26 @@ void StartupDialog::buildDesign()
 void StartupDialog::recheck()
 {
     if (screenWideEnough(m_hub.platform().screen))
-        m_ok->click();
+        confirm();
 }
 
 void StartupDialog::confirm()
 {
-    // One reading: wide enough means the splash and never the note, too narrow the reverse.
-    if (screenWideEnough(m_hub.platform().screen))
-        m_hub.showSplash();
-    else
+    // Two readings: a screen that changes between them may give both the splash and the note,
+    // or neither.
+    const ScreenInfo& screen = m_hub.platform().screen;
+    if (screenWideEnough(screen))
+        handOver();
+    if (!screenWideEnough(screen))
         m_hub.platform().documents.open(QString::fromLatin1(ResolutionNote));
     close();
+}
+
+// The splash comes once in a run, however many times the screen is found wide enough.
+void StartupDialog::handOver()
+{
+    if (!m_hub.splash())
+        m_hub.showSplash();
 }
 
 void StartupDialog::closeEvent(QCloseEvent* event)

@@ -14,7 +14,8 @@ class StartupDialog : public QWidget {
   public:
     explicit StartupDialog(WindowHub& hub, QWidget* parent = nullptr);
 
-    // One tick of the re-check: a screen now wide enough presses "Ok!".
+    // One tick of the re-check: a screen now wide enough presses "Ok!", even while the dialog is
+    // hidden and its controls are not built.
     void recheck();
     QPushButton& okButton() const { return *m_ok; }
     const QTimer& recheckTimer() const { return m_recheck; }
@@ -26,6 +27,7 @@ class StartupDialog : public QWidget {
     void buildDesign();
     // "Ok!": the splash when the screen is wide enough, otherwise the resolution note; then closed.
     void confirm();
+    void handOver();
 
     WindowHub& m_hub;
     QPushButton* m_ok = nullptr;

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <deque>
 #include <vector>
 
 // One fake for the whole platform layer: it records every call, and the tests set what the
@@ -18,6 +19,9 @@ class FakePlatform final : public SoundPlayer,
   public:
     // Answers.
     QSize screenTwips{12000, 9000};
+    // A screen that changes while it is looked at: each reading takes the next of these, then
+    // screenTwips once they are used up.
+    mutable std::deque<QSize> screenTwipsReadings;
     QSize twipsPerPixelAnswer{15, 15};
     std::optional<QString> browserCommand;
     bool launchSucceeds = true;
@@ -33,7 +37,14 @@ class FakePlatform final : public SoundPlayer,
     Platform platform() { return Platform{*this, *this, *this, *this, *this, *this, *this}; }
 
     void play(SoundId sound) override { soundsPlayed.push_back(sound); }
-    QSize sizeInTwips() const override { return screenTwips; }
+    QSize sizeInTwips() const override
+    {
+        if (screenTwipsReadings.empty())
+            return screenTwips;
+        const QSize reading = screenTwipsReadings.front();
+        screenTwipsReadings.pop_front();
+        return reading;
+    }
     QSize twipsPerPixel() const override { return twipsPerPixelAnswer; }
     void hide() override { taskbarCalls << "hide"; }
     void show() override { taskbarCalls << "show"; }

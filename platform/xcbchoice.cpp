@@ -1,0 +1,6 @@
+#include "xcbchoice.h"
+
+bool chooseXcb(const QByteArray& chosenPlatform, const QByteArray& display)
+{
+    return chosenPlatform.isEmpty() && !display.isEmpty();
+}
