@@ -23,6 +23,9 @@ struct TwipsRect {
     int height = 0;
 };
 
+// The board, the menu, the won and lost screens and the help all have this size.
+inline constexpr TwipsSize FullWindowSize = {12000, 9000};
+
 // Rounds to the nearest pixel, the way the toolkit maps a twip position onto the screen.
 constexpr int twipsToPixels(double twips)
 {

@@ -1,3 +1,4 @@
+#include "common/palette.h"
 #include "edition.h"
 #include "sharedlayout.h"
 
@@ -30,7 +31,7 @@ Edition makeDutch()
     e.instruments.namesParked = parkedNameGrid({240, 9360}, {4920, 10080});
     e.instruments.familiesParked = {{{6720, 9720}, {6960, 10080}, {6480, 9360}}};
     e.instruments.familyLabelSize = {2055, 375};
-    e.instruments.percussionColour = 0x000000C0;
+    e.instruments.percussionColour = Palette::Red;
 
     e.gameNames = {"De slaginstrumenten", "De snaarinstrumenten", "De blaasinstrumenten",
                    "De instrumenten per familie", "Alle instrumenten"};
@@ -68,7 +69,7 @@ Edition makeDutch()
     e.secondsWord = "s";
 
     e.help.title = {"De Muziekinstrumenten", {1200, 360, 4335, 975}};
-    e.help.titleColour = 0x00000080;
+    e.help.titleColour = Palette::Maroon;
     e.help.paragraphs = {
         {"De namen van de instrumenten verschijnen aan de linker kant van het beeldscherm. De afbeeldingen "
          "van deze instrumenten worden getoond aan de rechter kant. Het doel is om de naam te verplaatsen "
@@ -87,14 +88,14 @@ Edition makeDutch()
     };
     e.help.box = {1680, 2513, 8655, 3975};
     e.help.backPlace = {0, 8640, 975, 375};
-    e.help.backColour = 0x00000080;
+    e.help.backColour = Palette::Maroon;
     e.help.smallLines = {
         {versionLine(), {10080, 6960, 1575, 1095}},
         {QStringLiteral("Nederlandse vertaling: het Tuttiva-team"), {10080, 8040, 1575, 495}},
     };
-    e.help.smallLinesColour = 0x00000080;
+    e.help.smallLinesColour = Palette::Maroon;
     e.help.link = {9720, 8640, 2295, 375};
-    e.help.linkColour = 0x00000080;
+    e.help.linkColour = Palette::Maroon;
 
     e.noBrowserMessage = "The navigator can not be found. Please launch it since the Start menu !";
     e.noBrowserTitle = "Error!";

@@ -1,3 +1,4 @@
+#include "common/palette.h"
 #include "edition.h"
 #include "sharedlayout.h"
 
@@ -34,7 +35,7 @@ Edition makeEnglish()
     }};
     e.instruments.familiesParked = {{{7440, 10320}, {7440, 9720}, {7440, 9240}}};
     e.instruments.familyLabelSize = {2055, 375};
-    e.instruments.percussionColour = 0x000000C0;
+    e.instruments.percussionColour = Palette::Red;
 
     e.gameNames = {"Percussion instruments", "Stringed instruments", "Wind instruments",
                    "Families of instruments", "All the instruments"};
@@ -67,7 +68,7 @@ Edition makeEnglish()
     e.secondsWord = "s";
 
     e.help.title = {"Musical Instruments", {1200, 360, 4335, 975}};
-    e.help.titleColour = 0x00000080;
+    e.help.titleColour = Palette::Maroon;
     e.help.paragraphs = {
         {"Names of instruments appear to the left of the screen. The images of these instruments are shown on "
          "the right-hand side. Purpose is to move the name to its corresponding image.",
@@ -87,11 +88,11 @@ Edition makeEnglish()
     };
     e.help.box = {1673, 2393, 8655, 4215};
     e.help.backPlace = {0, 8640, 975, 255};
-    e.help.backColour = 0x00000040;
+    e.help.backColour = Palette::DarkMaroon;
     e.help.smallLines = {{versionLine(), {2213, 8760, 7575, 255}}};
-    e.help.smallLinesColour = 0x00000080;
+    e.help.smallLinesColour = Palette::Maroon;
     e.help.link = {9720, 8640, 2295, 375};
-    e.help.linkColour = 0x00000080;
+    e.help.linkColour = Palette::Maroon;
 
     e.noBrowserMessage = "The navigator can not be found. Please launch it since the Start menu !";
     e.noBrowserTitle = "Error!";

@@ -1,3 +1,4 @@
+#include "common/palette.h"
 #include "edition.h"
 #include "sharedlayout.h"
 
@@ -36,14 +37,14 @@ Edition makeFrench()
     e.instruments.namesParked = parkedNameGrid({840, 9120}, {5160, 10560});
     e.instruments.familiesParked = {{{7680, 10200}, {7680, 9720}, {7680, 9240}}};
     e.instruments.familyLabelSize = {1695, 495};
-    e.instruments.percussionColour = 0x000040C0;
+    e.instruments.percussionColour = Palette::Vermilion;
 
     e.gameNames = {"Les percussions", "Les instruments à cordes", "Les instruments à vent",
                    "Les familles d'instruments", "Les instruments de musique"};
 
     e.menu.title = "Les instruments de musique";
     e.menu.titlePlace = {1320, 480, 4815, 1095};
-    e.menu.titleColour = 0x00000080;
+    e.menu.titleColour = Palette::Maroon;
     e.menu.heads = {"Les instruments à vent", "Les instruments à cordes", "Les percussions",
                     "Tous les instruments", "Les familles d'instruments"};
     e.menu.headLefts = {480, 2775, 5055, 7350, 9645};
@@ -87,7 +88,7 @@ Edition makeFrench()
     e.lost.message = "Le premier niveau n'a pas été atteint";
     e.lost.box = {4200, 3180, 3615, 2535};
     e.lost.messagePlace = {4313, 3533, 3375, 855};
-    e.lost.messageColour = 0x00404080;
+    e.lost.messageColour = Palette::Rosewood;
     e.lost.question = {4320, 4560, 3375, 495};
     e.lost.yes = {4853, 5160, 975, 375};
     e.lost.no = {6173, 5160, 975, 375};
@@ -104,7 +105,7 @@ Edition makeFrench()
     e.secondsWord = "s";
 
     e.help.title = {"Les instruments de musique", {3653, 600, 4695, 1215}};
-    e.help.titleColour = 0x00000040;
+    e.help.titleColour = Palette::DarkMaroon;
     e.help.paragraphs = {
         {"Des noms d'instruments apparaissent à gauche de l'écran. Les images des instruments sont affichées "
          "du côté droit. Le but est de les réunir en déplaçant le nom d'un instrument sur son image.",
@@ -123,11 +124,11 @@ Edition makeFrench()
     };
     e.help.box = {1680, 2400, 8655, 4215};
     e.help.backPlace = {0, 8640, 975, 375};
-    e.help.backColour = 0x00000040;
+    e.help.backColour = Palette::DarkMaroon;
     e.help.smallLines = {{versionLine(), {2160, 8760, 7095, 255}}};
-    e.help.smallLinesColour = 0x00000040;
+    e.help.smallLinesColour = Palette::DarkMaroon;
     e.help.link = {9720, 8640, 2295, 375};
-    e.help.linkColour = 0x00000040;
+    e.help.linkColour = Palette::DarkMaroon;
 
     e.noBrowserMessage = "Le navigateur ne peut pas être trouvé. Veuillez le lancer depuis le menu Démarrer!";
     e.noBrowserTitle = "Erreur!";

@@ -1,10 +1,11 @@
 #include "sharedlayout.h"
+#include "common/palette.h"
 
 MenuDesign englishMenuLayout()
 {
     MenuDesign m;
     m.titlePlace = {1440, 480, 4935, 1095};
-    m.titleColour = 0x00404080;
+    m.titleColour = Palette::Rosewood;
     m.headLefts = {473, 2768, 5048, 7343, 9638};
     m.headWidth = 1890;
     m.levelLefts = {
@@ -47,7 +48,7 @@ LostDesign englishLostLayout()
     LostDesign l;
     l.box = {4193, 3233, 3615, 2535};
     l.messagePlace = {4013, 3773, 3975, 495};
-    l.messageColour = 0x00000080;
+    l.messageColour = Palette::Maroon;
     l.question = {4013, 4373, 3975, 495};
     l.yes = {4800, 4860, 975, 375};
     l.no = {6053, 4853, 975, 375};

@@ -1,8 +1,6 @@
 #include "screenpixels.h"
 
-namespace {
-constexpr int FullWindowWidth = 800;
-}
+#include "common/geometry.h"
 
 QSize screenPixels(const ScreenInfo& screen)
 {
@@ -13,5 +11,5 @@ QSize screenPixels(const ScreenInfo& screen)
 
 bool screenWideEnough(const ScreenInfo& screen)
 {
-    return screenPixels(screen).width() >= FullWindowWidth;
+    return screenPixels(screen).width() >= twipsToPixels(FullWindowSize.width);
 }

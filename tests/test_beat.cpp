@@ -160,6 +160,7 @@ void TestBeat::shortGameEndsLostWithRealTimers()
     BoardFakeHost host;
     BoardScriptedRandom random;
     BoardWindow board(englishEdition(), platform, host, random);
+    board.load();
     board.setUp(GameSet::Percussion);
     board.markGame(GameSet::Percussion);
     // Near the end of a hard game, so that the test keeps to about a second.

@@ -104,6 +104,7 @@ void TestBoard::centring()
     BoardFakeHost host;
     BoardScriptedRandom random;
     BoardWindow board(englishEdition(), platform, host, random);
+    board.load();
     QCOMPARE(board.pos(), expected);
 }
 

@@ -87,6 +87,7 @@ void TestClock::loadStartsTheClockAndTheBeat()
     BoardFakeHost host;
     BoardScriptedRandom random;
     BoardWindow board(*edition, platform, host, random);
+    board.load();
     board.setTimeLocale(QLocale(QStringLiteral("en_US")));
     QVERIFY(board.clockRunning());
     QVERIFY(board.beatRunning());

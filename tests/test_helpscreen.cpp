@@ -47,6 +47,7 @@ void HelpScreenTest::backFromTheMenuLeavesTheBoardAlone()
     FakePlatform fake;
     Platform platform = fake.platform();
     HelpScreen help(englishEdition(), platform);
+    help.load();
     help.show();
     click(help, "back");
     QVERIFY(!help.isVisible());
@@ -60,6 +61,7 @@ void HelpScreenTest::backFromAGameResumesIt()
     FakeHub hub(englishEdition(), platform);
     BoardWindow& board = hub.startGame(GameSet::Wind, GameLevel::Medium);
     HelpScreen help(englishEdition(), platform);
+    help.load();
     board.setBeatPeriod(300);
 
     // 3 min 25 s into the game the board's "Help" shows the help, flags it, stops the beat and
@@ -93,6 +95,7 @@ void HelpScreenTest::windowManagerCloseActsAsBack()
     FakeHub hub(englishEdition(), platform);
     BoardWindow& board = hub.startGame(GameSet::Strings, GameLevel::Easy);
     QPointer<HelpScreen> help = new HelpScreen(englishEdition(), platform);
+    help->load();
     help->setAttribute(Qt::WA_DeleteOnClose);
     help->show();
     help->holdPausedGame(board);
@@ -115,6 +118,7 @@ void HelpScreenTest::backAfterItsGameWentLeavesTheNextGameAlone()
     Platform platform = fake.platform();
     FakeHub hub(englishEdition(), platform);
     HelpScreen help(englishEdition(), platform);
+    help.load();
     BoardWindow& paused = hub.startGame(GameSet::Wind, GameLevel::Easy);
     help.show();
     help.holdPausedGame(paused);
@@ -136,6 +140,7 @@ void HelpScreenTest::looksTheBrowserUpOncePerRun()
     FakePlatform fake;
     Platform platform = fake.platform();
     HelpScreen help(englishEdition(), platform);
+    help.load();
     QCOMPARE(fake.browserLookups, 1);
 
     // A browser installed in the meantime is not seen before the next run.
@@ -172,6 +177,7 @@ void HelpScreenTest::linkStartsTheBrowserWithTheAddress()
     fake.launchSucceeds = starts;
     Platform platform = fake.platform();
     HelpScreen help(englishEdition(), platform);
+    help.load();
     help.show();
 
     auto* link = help.findChild<LabelButton*>(QStringLiteral("link"));
@@ -201,6 +207,7 @@ void HelpScreenTest::linkWithoutABrowserShowsTheMessage()
     fake.browserCommand = stored;
     Platform platform = fake.platform();
     HelpScreen help(texts, platform);
+    help.load();
     help.show();
 
     for (int clickCount = 1; clickCount <= 2; ++clickCount) {

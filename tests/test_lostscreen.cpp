@@ -70,6 +70,7 @@ void LostScreenTest::loadFreezesTheBoardAndChangesNoProgress()
     FakeHub hub(texts, platform);
     BoardWindow& board = hub.startGame(game, GameLevel::Easy);
     LostScreen screen(texts, platform, board, hub);
+    screen.load();
 
     const auto* shown = screen.findChild<QLabel*>(QStringLiteral("message"));
     QVERIFY(shown);

@@ -15,11 +15,17 @@
 #include <QTest>
 
 namespace {
+// Opened as the program opens every window: deleted once closed, loaded once stored.
 QWidget* openScreen(const QString& kind, Platform& platform, FakeHub& hub)
 {
+    OutcomeScreen* screen = nullptr;
     if (kind == QLatin1String("won"))
-        return new WonScreen(englishEdition(), platform, *hub.board, hub);
-    return new LostScreen(englishEdition(), platform, *hub.board, hub);
+        screen = new WonScreen(englishEdition(), platform, *hub.gameBoard, hub);
+    else
+        screen = new LostScreen(englishEdition(), platform, *hub.gameBoard, hub);
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    screen->load();
+    return screen;
 }
 
 void click(QWidget* screen, const char* button)
@@ -134,7 +140,7 @@ void WonLostAnswersTest::noReturnsToTheMenu()
         outcome->close();
 
     QCOMPARE(hub.calls, calls);
-    QCOMPARE(hub.board == nullptr, calls.contains("closeBoard"));
+    QCOMPARE(hub.gameBoard == nullptr, calls.contains("closeBoard"));
     QVERIFY(!outcome || !outcome->isVisible());
     QVERIFY(deletedAfterClose(outcome));
 }

@@ -139,6 +139,8 @@ void WonScreenTest::loadFreezesTheBoardAndOpensTheNextLevel()
 
     WonScreen screen(texts, platform, board, hub);
 
+    screen.load();
+
     QCOMPARE(hub.calls, QStringList{"rereadProgress"});
     QCOMPARE(readByMenu, written);
     QCOMPARE(fileContent(wonFile), written);
@@ -189,6 +191,7 @@ void WonScreenTest::headingNamesTheGameInFrench()
     Platform platform = fake.platform();
     FakeHub hub(texts, platform);
     WonScreen screen(texts, platform, hub.startGame(game, GameLevel::Easy), hub);
+    screen.load();
     QCOMPARE(labelText(screen, "heading"), heading);
 }
 
@@ -220,6 +223,8 @@ void WonScreenTest::timeFieldsShowMinutesAndSeconds()
     board.tick();
 
     WonScreen screen(texts, platform, board, hub);
+
+    screen.load();
     QCOMPARE(digitsShown(screen, "minutes"), QStringLiteral("03"));
     QCOMPARE(digitsShown(screen, "seconds"), QStringLiteral("25"));
 }

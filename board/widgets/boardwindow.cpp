@@ -9,6 +9,7 @@
 #include "board/randomsource.h"
 #include "board/soundswitch.h"
 #include "captionlabel.h"
+#include "common/palette.h"
 #include "common/startinterval.h"
 #include "common/widgets/designlook.h"
 #include "common/widgets/designtext.h"
@@ -22,26 +23,13 @@
 namespace {
 constexpr int DesignBeatPeriod = 1041;
 constexpr int ClockTickMs = 1000;
-constexpr BgrColour DesignTextColour = 0x00000040;
-constexpr BgrColour BoardAreaColour = 0x00C0E0FF;
-constexpr BgrColour StringsFamilyColour = 0x0080C0FF;
+constexpr BgrColour DesignTextColour = Palette::DarkMaroon;
 constexpr TwipsSize NameLabelSize{1695, 375};
 constexpr TwipsSize DescriptionSize{1815, 495};
 constexpr TwipsSize DisplaySize{1815, 375};
 constexpr TwipsSize MascotSize{855, 1395};
 // Pictures wait right of the window until a set-up places them.
 constexpr TwipsPoint PictureParking{12120, 0};
-
-QString colourName(BgrColour colour)
-{
-    return fromBgr(colour).name();
-}
-
-QString framedLabelStyle(const QString& background, const QString& text)
-{
-    return QStringLiteral("QLabel { background-color: %1; color: %2; border: 1px solid black; }")
-        .arg(background, text);
-}
 
 QString poseResource(MascotPose pose)
 {
@@ -57,8 +45,8 @@ void place(QWidget& widget, TwipsPoint at)
 
 BoardWindow::BoardWindow(const Edition& edition, Platform& platform, BoardHost& host, RandomSource& random,
                          QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool), m_edition(edition), m_platform(platform),
-      m_host(host), m_random(random), m_beat(platform.clock, DesignBeatPeriod), m_clock(platform.clock)
+    : QWidget(parent), m_edition(edition), m_platform(platform), m_host(host), m_random(random),
+      m_beat(platform.clock, DesignBeatPeriod), m_clock(platform.clock)
 {
     buildDesign();
     connect(&m_beat, &BeatTimer::beat, this, &BoardWindow::beat);
@@ -66,29 +54,26 @@ BoardWindow::BoardWindow(const Edition& edition, Platform& platform, BoardHost& 
     // A coarse timer may tick a little early, and the display would then lag a whole second.
     m_clockTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_clockTimer, &QTimer::timeout, this, &BoardWindow::tick);
-
-    // The load: centred, the background behind every control, the clock started, the beat on.
-    centreWindow(*this, m_platform.screen);
-    loadBackground(*this, Background::Fond);
-    startClock();
-    m_beat.setRunning(true);
 }
 
 BoardWindow::~BoardWindow() = default;
 
+void BoardWindow::load()
+{
+    centreWindow(*this, m_platform.screen);
+    loadBackground(*this, Background::Fond);
+    startClock();
+    setBeatRunning(true);
+}
+
 void BoardWindow::buildDesign()
 {
-    setFixedSize(800, 600);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
+    setUpFullSizeWindow(*this, Palette::White);
 
     const BoardDesign& design = m_edition.board;
-    const QString textColour = colourName(DesignTextColour);
 
     // Created first, so that it lies beneath every other control.
-    m_boardArea = addFramedBox(*this, BoardArea, BoardAreaColour);
+    m_boardArea = addFramedBox(*this, BoardArea, Palette::Peach);
     m_boardArea->setObjectName(QStringLiteral("boardArea"));
 
     m_description = addDesignText(*this, design.descriptionDesignText,
@@ -110,13 +95,13 @@ void BoardWindow::buildDesign()
     m_mascot->setPixmap(QPixmap(poseResource(MascotPose::Right)));
     m_mascot->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    m_back = addCommand(m_edition.back, design.backPlace);
+    m_back = addLabelButton(*this, m_edition.back, design.backPlace, DesignTextColour);
     m_back->setObjectName(QStringLiteral("back"));
-    m_sound = addCommand(design.soundOn.text, design.soundOn.place);
+    m_sound = addLabelButton(*this, design.soundOn.text, design.soundOn.place, DesignTextColour);
     m_sound->setObjectName(QStringLiteral("sound"));
-    m_restart = addCommand(design.restart.text, design.restart.place);
+    m_restart = addLabelButton(*this, design.restart.text, design.restart.place, DesignTextColour);
     m_restart->setObjectName(QStringLiteral("restart"));
-    m_help = addCommand(design.help.text, design.help.place);
+    m_help = addLabelButton(*this, design.help.text, design.help.place, DesignTextColour);
     m_help->setObjectName(QStringLiteral("help"));
     connect(m_back, &LabelButton::clicked, this, [this] { m_host.returnToMenu(); });
     connect(m_sound, &LabelButton::clicked, this, &BoardWindow::clickSoundSwitch);
@@ -127,7 +112,7 @@ void BoardWindow::buildDesign()
     connect(m_help, &LabelButton::clicked, this, &BoardWindow::openHelp);
 
     const InstrumentLabels& labels = m_edition.instruments;
-    const QString nameStyle = framedLabelStyle(colourName(BoardAreaColour), textColour);
+    const QString nameStyle = framedStyle(Palette::Peach, DesignTextColour);
     for (int i = 0; i < InstrumentCount; ++i) {
         auto* label = new CaptionLabel(labels.names[i], this);
         label->setFont(timesFont(9.75));
@@ -136,13 +121,11 @@ void BoardWindow::buildDesign()
         place(*label, labels.namesParked[i]);
         m_nameLabels[i] = label;
     }
-    const PerFamily<BgrColour> familyColours = {BoardAreaColour, StringsFamilyColour,
-                                                labels.percussionColour};
+    const PerFamily<BgrColour> familyColours = {Palette::Peach, Palette::Apricot, labels.percussionColour};
     for (int f = 0; f < FamilyCount; ++f) {
         auto* label = new CaptionLabel(m_edition.familyCaption(Family(f)), this);
         label->setFont(timesFont(9.75));
-        label->setStyleSheet(
-            framedLabelStyle(colourName(familyColours[f]), QStringLiteral("palette(window-text)")));
+        label->setStyleSheet(framedStyle(familyColours[f]));
         label->resize(toPixels(labels.familyLabelSize));
         place(*label, labels.familiesParked[f]);
         m_familyLabels[f] = label;
@@ -170,15 +153,6 @@ QLabel* BoardWindow::addDisplay(const QString& text, TwipsPoint at)
 {
     return addDesignText(*this, text, TwipsRect{at.left, at.top, DisplaySize.width, DisplaySize.height},
                          sansSerifFont(12, FontStyle::Bold), Qt::AlignCenter, DesignTextColour, false);
-}
-
-LabelButton* BoardWindow::addCommand(const QString& caption, const TwipsRect& at)
-{
-    auto* button = new LabelButton(caption, this);
-    button->setGeometry(toPixels(at));
-    button->setFont(timesFont(12, FontStyle::Bold));
-    button->setTextColour(fromBgr(DesignTextColour));
-    return button;
 }
 
 void BoardWindow::setUp(GameSet game)
@@ -274,6 +248,24 @@ void BoardWindow::restartGame()
     startClock();
 }
 
+void BoardWindow::endGame(GameEnd end)
+{
+    setBeatRunning(false);
+    setClockRunning(false);
+    setEnabled(false);
+    if (end == GameEnd::Lost)
+        m_zero->show();
+}
+
+void BoardWindow::playAgain()
+{
+    restartGame();
+    setBeatRunning(true);
+    setClockRunning(true);
+    setEnabled(true);
+    m_zero->hide();
+}
+
 void BoardWindow::pauseForHelp()
 {
     if (m_pausedForHelp)
@@ -300,11 +292,6 @@ QString BoardWindow::elapsedText() const
 QString BoardWindow::pointsText() const
 {
     return m_points->text();
-}
-
-void BoardWindow::setZeroShown(bool shown)
-{
-    m_zero->setVisible(shown);
 }
 
 bool BoardWindow::zeroShown() const

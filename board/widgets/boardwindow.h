@@ -22,9 +22,13 @@ class LabelButton;
 class QLabel;
 class RandomSource;
 
+// How a game ended, for the board to stop it.
+enum class GameEnd { Won, Lost };
+
 // The board on which one game is played: 800 x 600, borderless, the instruments' names in the
 // left column and their pictures on the board area, the metronome mascot, the points and the
-// elapsed time. Constructing it is its load: centred, background, clock started, both timers on.
+// elapsed time. The board owns its game's state: the others say what they mean (end the game,
+// play it again, pause it for the help) and the board switches its beat, clock and input.
 // The window that wires the program creates a fresh board for every game from the menu.
 class BoardWindow : public QWidget {
     Q_OBJECT
@@ -32,6 +36,9 @@ class BoardWindow : public QWidget {
     BoardWindow(const Edition& edition, Platform& platform, BoardHost& host, RandomSource& random,
                 QWidget* parent = nullptr);
     ~BoardWindow() override;
+
+    // The load: centred, the background behind every control, the clock started, both timers on.
+    void load();
 
     // Lays a game out: its name, its labels at their places, its pictures at random places.
     void setUp(GameSet game);
@@ -44,15 +51,19 @@ class BoardWindow : public QWidget {
     // The beat: its period is the score (points = period - 40).
     int beatPeriod() const;
     void setBeatPeriod(int milliseconds);
-    void setBeatRunning(bool running);
     bool beatRunning() const;
-    void setClockRunning(bool running);
     bool clockRunning() const;
 
     // Every name label shown again, every picture hidden.
     void reset();
     // The reset, the same game set up again, the start interval and the clock from zero.
     void restartGame();
+    // The end of a game: the beat and the clock stop and the board takes no more input; a lost
+    // game also lays the "0" over the points.
+    void endGame(GameEnd end);
+    // "Yes" after the end: the same game again from the start, running and taking input, without
+    // the "0".
+    void playAgain();
     // The help over a game: the beat stops and the elapsed time is set aside; when the help goes,
     // the time is taken back and the beat goes on. Pausing twice, or resuming a board that is not
     // paused, changes nothing.
@@ -64,7 +75,6 @@ class BoardWindow : public QWidget {
     // The locale whose time separator the elapsed time uses; the system's unless set.
     void setTimeLocale(const QLocale& locale) { m_timeLocale = locale; }
     QString pointsText() const;
-    void setZeroShown(bool shown);
     bool zeroShown() const;
 
     bool soundEffectsOn() const;
@@ -92,12 +102,13 @@ class BoardWindow : public QWidget {
 
   private:
     void buildDesign();
+    void setBeatRunning(bool running);
+    void setClockRunning(bool running);
     void clickSoundSwitch();
     void openHelp();
     // A caption dropped on a picture: judged, and the board answers as the judgement says.
     void takeDrop(Instrument instrument, const QString& caption);
     QLabel* addDisplay(const QString& text, TwipsPoint place);
-    LabelButton* addCommand(const QString& caption, const TwipsRect& place);
 
     const Edition& m_edition;
     Platform& m_platform;

@@ -1,6 +1,8 @@
 #include "instrumentpicture.h"
 
 #include "captionmime.h"
+#include "common/palette.h"
+#include "common/widgets/designtext.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -24,7 +26,7 @@ InstrumentPicture::InstrumentPicture(const QString& resource, QSize photoPixels,
 {
     setPixmap(QPixmap(resource));
     setFixedSize(photoPixels + QSize(2, 2));
-    setStyleSheet(QStringLiteral("QLabel { border: 1px solid black; background: white; }"));
+    setStyleSheet(framedStyle(Palette::White));
     setAcceptDrops(true);
 }
 

@@ -20,11 +20,19 @@ QLabel* addDesignText(QWidget& parent, const QString& text, const TwipsRect& pla
     return label;
 }
 
+QString framedStyle(BgrColour background, std::optional<BgrColour> text)
+{
+    QString style =
+        QStringLiteral("background-color: %1; border: 1px solid black;").arg(fromBgr(background).name());
+    if (text)
+        style += QStringLiteral(" color: %1;").arg(fromBgr(*text).name());
+    return style;
+}
+
 QLabel* addFramedBox(QWidget& parent, const TwipsRect& place, BgrColour background)
 {
     auto* box = new QLabel(&parent);
     box->setGeometry(toPixels(place));
-    box->setStyleSheet(QStringLiteral("QLabel { background-color: %1; border: 1px solid black; }")
-                           .arg(fromBgr(background).name()));
+    box->setStyleSheet(framedStyle(background));
     return box;
 }

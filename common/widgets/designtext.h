@@ -17,5 +17,9 @@ class QWidget;
 QLabel* addDesignText(QWidget& parent, const QString& text, const TwipsRect& place, const QFont& font,
                       Qt::Alignment alignment, std::optional<BgrColour> colour, bool wordWrap = true);
 
-// An opaque box with a one-pixel black border; it lies behind the controls created after it.
+// The designs' framed look: an opaque ground with a one-pixel black border, and the text colour
+// where one is given.
+QString framedStyle(BgrColour background, std::optional<BgrColour> text = std::nullopt);
+
+// An opaque framed box; it lies behind the controls created after it.
 QLabel* addFramedBox(QWidget& parent, const TwipsRect& place, BgrColour background);

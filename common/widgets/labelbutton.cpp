@@ -1,5 +1,6 @@
 #include "labelbutton.h"
 
+#include "designlook.h"
 #include "handcursor.h"
 #include "textfit.h"
 
@@ -41,4 +42,13 @@ void LabelButton::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         Q_EMIT clicked();
+}
+
+LabelButton* addLabelButton(QWidget& parent, const QString& caption, const TwipsRect& place, BgrColour colour)
+{
+    auto* button = new LabelButton(caption, &parent);
+    button->setGeometry(toPixels(place));
+    button->setFont(timesFont(12, FontStyle::Bold));
+    button->setTextColour(fromBgr(colour));
+    return button;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/geometry.h"
+
 #include <QWidget>
 
 // A transparent caption that acts as a button: it answers a mouse click, shows the hand cursor
@@ -27,3 +29,7 @@ class LabelButton : public QWidget {
     QColor m_textColour{Qt::black};
     Qt::Alignment m_alignment = Qt::AlignCenter;
 };
+
+// A label button of the designs at its place in twips, in their bold 12-point Times and the colour.
+LabelButton* addLabelButton(QWidget& parent, const QString& caption, const TwipsRect& place,
+                            BgrColour colour);

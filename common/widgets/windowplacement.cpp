@@ -1,9 +1,22 @@
 #include "windowplacement.h"
 
 #include "common/windowcentring.h"
+#include "designlook.h"
 
 #include <QLabel>
 #include <QPixmap>
+
+void setUpFullSizeWindow(QWidget& window, std::optional<BgrColour> ground)
+{
+    window.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    window.setFixedSize(toPixels(FullWindowSize));
+    if (ground) {
+        QPalette look = window.palette();
+        look.setColor(QPalette::Window, fromBgr(*ground));
+        window.setPalette(look);
+        window.setAutoFillBackground(true);
+    }
+}
 
 void centreWindow(QWidget& window, const ScreenInfo& screen)
 {

@@ -1,8 +1,15 @@
 #pragma once
 
+#include "common/geometry.h"
 #include "platform/platform.h"
 
 #include <QWidget>
+
+#include <optional>
+
+// The full-size windows: borderless, not in the taskbar, 12000 x 9000 twips, on the given
+// ground where the design gives one (a background picture covers it anyway).
+void setUpFullSizeWindow(QWidget& window, std::optional<BgrColour> ground = std::nullopt);
 
 // Centres a window on the screen: left = (screen width - window width) / 2 and likewise the top,
 // in twips and unrounded; the toolkit maps the result onto pixels. A window larger than the

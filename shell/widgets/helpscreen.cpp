@@ -1,6 +1,7 @@
 #include "helpscreen.h"
 
 #include "board/widgets/boardwindow.h"
+#include "common/palette.h"
 #include "common/widgets/designlook.h"
 #include "common/widgets/designtext.h"
 #include "common/widgets/labelbutton.h"
@@ -14,8 +15,6 @@
 #include <QUrl>
 
 namespace {
-constexpr BgrColour BoxColour = 0x00C0E0FF;
-
 const QString WebAddress = QStringLiteral(TUTTIVA_WEB_ADDRESS);
 
 QLabel* addText(QWidget* parent, const PlacedText& text, const QFont& font, Qt::Alignment alignment,
@@ -23,33 +22,20 @@ QLabel* addText(QWidget* parent, const PlacedText& text, const QFont& font, Qt::
 {
     return addDesignText(*parent, text.text, text.place, font, alignment | Qt::AlignTop, colour);
 }
-
-LabelButton* addButton(QWidget* parent, const QString& caption, const TwipsRect& place, BgrColour colour)
-{
-    auto* button = new LabelButton(caption, parent);
-    button->setGeometry(toPixels(place));
-    button->setFont(timesFont(12, FontStyle::Bold));
-    button->setTextColour(fromBgr(colour));
-    return button;
-}
 } // namespace
 
 HelpScreen::HelpScreen(const Edition& edition, Platform& platform, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_edition(edition), m_platform(platform)
+    : QWidget(parent), m_edition(edition), m_platform(platform)
 {
-    setFixedSize(twipsToPixels(12000), twipsToPixels(9000));
+    setUpFullSizeWindow(*this);
     const HelpDesign& design = edition.help;
 
-    centreWindow(*this, platform.screen);
-    m_browserCommand = browserCommand(platform.browser);
-    loadBackground(*this, Background::Fond);
-
     // Created first, so that it lies behind the paragraphs.
-    addFramedBox(*this, design.box, BoxColour)->setObjectName(QStringLiteral("box"));
+    addFramedBox(*this, design.box, Palette::Peach)->setObjectName(QStringLiteral("box"));
 
     for (size_t i = 0; i < design.paragraphs.size(); ++i) {
         const PlacedText& paragraph = design.paragraphs[i];
-        QLabel* label = addText(this, paragraph, timesFont(12), Qt::AlignLeft, 0);
+        QLabel* label = addText(this, paragraph, timesFont(12), Qt::AlignLeft, Palette::Black);
         label->setObjectName(QStringLiteral("paragraph"));
         // Each paragraph must end before the next one starts.
         const int room = i + 1 < design.paragraphs.size()
@@ -63,16 +49,23 @@ HelpScreen::HelpScreen(const Edition& edition, Platform& platform, QWidget* pare
     for (const PlacedText& line : design.smallLines)
         addText(this, line, timesFont(8.25), Qt::AlignHCenter, design.smallLinesColour);
 
-    LabelButton* back = addButton(this, edition.back, design.backPlace, design.backColour);
+    LabelButton* back = addLabelButton(*this, edition.back, design.backPlace, design.backColour);
     back->setObjectName(QStringLiteral("back"));
     connect(back, &LabelButton::clicked, this, &HelpScreen::goBack);
 
-    LabelButton* link = addButton(this, QUrl(WebAddress).host(), design.link, design.linkColour);
+    LabelButton* link = addLabelButton(*this, QUrl(WebAddress).host(), design.link, design.linkColour);
     link->setObjectName(QStringLiteral("link"));
     connect(link, &LabelButton::clicked, this, &HelpScreen::openWebSite);
 }
 
 HelpScreen::~HelpScreen() = default;
+
+void HelpScreen::load()
+{
+    centreWindow(*this, m_platform.screen);
+    m_browserCommand = browserCommand(m_platform.browser);
+    loadBackground(*this, Background::Fond);
+}
 
 void HelpScreen::holdPausedGame(BoardWindow& board)
 {

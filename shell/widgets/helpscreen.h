@@ -8,13 +8,15 @@
 
 class BoardWindow;
 
-// The help screen. Constructing it is its load (centring, the browser lookup, the background);
-// it is created at its first opening, afterwards only hidden and shown again.
+// The help screen. Its load centres it, looks the browser up and puts the background on; it is
+// created at its first opening, afterwards only hidden and shown again.
 class HelpScreen : public QWidget {
     Q_OBJECT
   public:
     HelpScreen(const Edition& edition, Platform& platform, QWidget* parent = nullptr);
     ~HelpScreen() override;
+
+    void load();
 
     // Set by the board's "Help": "Back" then resumes that game, if its board is still there.
     void holdPausedGame(BoardWindow& board);
@@ -30,8 +32,7 @@ class HelpScreen : public QWidget {
     void openWebSite();
 
     const Edition& m_edition;
-    // A copy: the struct only holds references to the long-lived services.
-    Platform m_platform;
+    Platform& m_platform;
     // Looked up once, at the load: a browser installed later is seen in the next run.
     QString m_browserCommand;
     QPointer<BoardWindow> m_pausedGame;

@@ -17,16 +17,16 @@ LostScreen::LostScreen(const Edition& edition, Platform& platform, BoardWindow& 
     : OutcomeScreen(edition, platform, board, routes, layoutOf(edition.lost), parent)
 {
     const LostDesign& design = edition.lost;
-    QLabel* message = addHeading(design.message, design.messagePlace, design.messageColour);
-    message->setObjectName(QStringLiteral("message"));
-    const std::optional<GameSet> game = board.gameMark();
-    if (design.gameSentences && game)
-        message->setText((*design.gameSentences)[indexOf(*game)]);
-
-    board.setBeatRunning(false);
-    board.setClockRunning(false);
-    board.setEnabled(false);
-    board.setZeroShown(true);
+    m_message = addHeading(design.message, design.messagePlace, design.messageColour);
+    m_message->setObjectName(QStringLiteral("message"));
 }
 
 LostScreen::~LostScreen() = default;
+
+void LostScreen::takeOverTheGame()
+{
+    const std::optional<GameSet> game = m_board.gameMark();
+    if (m_edition.lost.gameSentences && game)
+        m_message->setText((*m_edition.lost.gameSentences)[indexOf(*game)]);
+    m_board.endGame(GameEnd::Lost);
+}

@@ -1,29 +1,30 @@
 #include "menulabel.h"
 
+#include "common/palette.h"
 #include "common/widgets/designlook.h"
+#include "common/widgets/designtext.h"
 
 #include <QEvent>
 #include <QPainter>
-
-namespace {
-constexpr BgrColour Peach = 0x00C0E0FF;
-constexpr BgrColour Greyed = 0x00808080;
-} // namespace
+#include <QStyleOption>
 
 MenuLabel::MenuLabel(const QString& caption, BgrColour textColour, bool framed, QWidget* parent)
     : LabelButton(caption, parent), m_enabledColour(fromBgr(textColour)), m_framed(framed)
 {
     setFont(timesFont(12, FontStyle::Bold));
     setTextColour(m_enabledColour);
+    if (m_framed)
+        setStyleSheet(framedStyle(Palette::Peach));
 }
 
 void MenuLabel::paintEvent(QPaintEvent* event)
 {
     if (m_framed) {
+        // The framed look comes from the style sheet, which a plain widget must ask its style for.
+        QStyleOption option;
+        option.initFrom(this);
         QPainter painter(this);
-        painter.fillRect(rect(), fromBgr(Peach));
-        painter.setPen(Qt::black);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
     }
     LabelButton::paintEvent(event);
 }
@@ -31,6 +32,6 @@ void MenuLabel::paintEvent(QPaintEvent* event)
 void MenuLabel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::EnabledChange)
-        setTextColour(isEnabled() ? m_enabledColour : fromBgr(Greyed));
+        setTextColour(isEnabled() ? m_enabledColour : fromBgr(Palette::Grey));
     LabelButton::changeEvent(event);
 }

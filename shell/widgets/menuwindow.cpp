@@ -2,44 +2,32 @@
 
 #include "backdrop.h"
 #include "board/widgets/boardwindow.h"
+#include "common/palette.h"
 #include "common/startinterval.h"
 #include "common/widgets/designlook.h"
 #include "common/widgets/designtext.h"
 #include "common/widgets/handcursor.h"
 #include "common/widgets/windowplacement.h"
 #include "menulabel.h"
+#include "menulook.h"
 #include "shell/progressfiles.h"
-#include "windowhub.h"
+#include "shellroutes.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 
 namespace {
-const QString MascotPicture = QStringLiteral(":/pictures/metronome_menu.gif");
-
-QFont titleFont()
-{
-    return timesFont(20.25, FontStyle::Bold | FontStyle::Italic | FontStyle::Underline);
-}
-
-// The heads, the level labels and "Exit".
-QFont labelFont()
-{
-    return timesFont(12, FontStyle::Bold);
-}
-constexpr TwipsSize WindowSize = {12000, 9000};
 constexpr int HeadTop = 2640;
 constexpr int HeadHeight = 615;
 constexpr std::array<int, 3> LevelTops = {3360, 3840, 4320};
 constexpr int LevelHeight = 375;
 constexpr TwipsRect ExitPlace = {9960, 8520, 1935, 375};
 constexpr TwipsSize MascotSize = {795, 1200};
-constexpr BgrColour HeadBackground = 0x00004080;
-constexpr BgrColour HeadText = 0x00C0E0FF;
-constexpr BgrColour LevelText = 0x00404080;
-constexpr BgrColour ExitText = 0x00000080;
+constexpr BgrColour HeadBackground = Palette::Brown;
+constexpr BgrColour HeadText = Palette::Peach;
+constexpr BgrColour LevelText = Palette::Rosewood;
+constexpr BgrColour ExitText = Palette::Maroon;
 
 // The backdrop's colour keys; the same in every edition.
 struct BackdropKey {
@@ -47,55 +35,36 @@ struct BackdropKey {
     BgrColour colour;
 };
 constexpr std::array<BackdropKey, 10> BackdropKeys = {{
-    {Qt::Key_F2, 0x00FFFFFF},
-    {Qt::Key_F3, 0x00000000},
+    {Qt::Key_F2, Palette::White},
+    {Qt::Key_F3, Palette::Black},
     {Qt::Key_F4, 0x008080FF},
-    {Qt::Key_F5, 0x00FF0000},
+    {Qt::Key_F5, Palette::Blue},
     {Qt::Key_F6, 0x00E0E0E0},
     {Qt::Key_F7, 0x00FFC0FF},
     {Qt::Key_F8, 0x00C0FFC0},
     {Qt::Key_F9, 0x00FFC0C0},
-    {Qt::Key_F10, 0x00C0E0FF},
+    {Qt::Key_F10, Palette::Peach},
     {Qt::Key_F11, 0x00C0FFFF},
 }};
-
-QString colourRule(BgrColour colour)
-{
-    return fromBgr(colour).name();
-}
 } // namespace
 
-void MenuWindow::warmPictureCache()
+MenuWindow::MenuWindow(const Edition& edition, Platform& platform, ShellRoutes& routes, QWidget* parent)
+    : QWidget(parent), m_edition(edition), m_platform(platform), m_routes(routes)
 {
-    preloadPictures({backgroundResource(Background::Fond), MascotPicture});
-}
-
-void MenuWindow::warmFontsAndCursor()
-{
-    // Measuring a text loads the font, which the menu then finds ready.
-    for (const QFont& font : {titleFont(), labelFont()})
-        QFontMetrics(font).horizontalAdvance(QStringLiteral("Level"));
-    handCursor();
-}
-
-MenuWindow::MenuWindow(WindowHub& hub, QWidget* parent) : QWidget(parent), m_hub(hub)
-{
-    const MenuDesign& design = hub.edition().menu;
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    const MenuDesign& design = edition.menu;
+    setUpFullSizeWindow(*this);
     setAttribute(Qt::WA_QuitOnClose);
-    setFixedSize(toPixels(WindowSize));
     setFocusPolicy(Qt::StrongFocus);
 
-    addDesignText(*this, design.title, design.titlePlace, titleFont(), Qt::AlignHCenter | Qt::AlignTop,
+    addDesignText(*this, design.title, design.titlePlace, menuTitleFont(), Qt::AlignHCenter | Qt::AlignTop,
                   design.titleColour);
 
     for (int column = 0; column < GameSetCount; ++column) {
         const GameSet game = MenuColumnOrder[column];
         auto* head = new QLabel(design.heads[column], this);
         head->setTextFormat(Qt::PlainText);
-        head->setFont(labelFont());
-        head->setStyleSheet(QStringLiteral("background: %1; color: %2; border: 1px solid black;")
-                                .arg(colourRule(HeadBackground), colourRule(HeadText)));
+        head->setFont(menuLabelFont());
+        head->setStyleSheet(framedStyle(HeadBackground, HeadText));
         head->setAlignment(Qt::AlignCenter);
         head->setWordWrap(true);
         head->setGeometry(
@@ -118,15 +87,18 @@ MenuWindow::MenuWindow(WindowHub& hub, QWidget* parent) : QWidget(parent), m_hub
     connect(m_exit, &LabelButton::clicked, this, &QWidget::close);
 
     m_mascot = new QLabel(this);
-    m_mascot->setPixmap(QPixmap(MascotPicture));
+    m_mascot->setPixmap(QPixmap(menuMascotPicture()));
     m_mascot->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_mascot->setGeometry(QRect(toPixels(design.mascot), toPixels(MascotSize)));
     m_mascot->setToolTip(design.mascotToolTip);
     m_mascot->setCursor(handCursor());
     m_mascot->installEventFilter(this);
+}
 
-    centreWindow(*this, hub.platform().screen);
-    hub.platform().taskbar.hide();
+void MenuWindow::load()
+{
+    centreWindow(*this, m_platform.screen);
+    m_platform.taskbar.hide();
     loadBackground(*this, Background::Fond);
     showHandOnLevels();
     readProgress();
@@ -150,7 +122,7 @@ void MenuWindow::readProgress()
 {
     for (GameSet game : MenuColumnOrder) {
         const int opened =
-            levelsOpenedBy(readProgressNumber(progressFilePath(m_hub.edition().progressFolder, game)));
+            levelsOpenedBy(readProgressNumber(progressFilePath(m_edition.progressFolder, game)));
         for (int row = 0; row < opened; ++row)
             m_levels[indexOf(game)][row]->setEnabled(true);
     }
@@ -161,7 +133,7 @@ void MenuWindow::startLevel(GameSet game, GameLevel level)
     showHourglassOnLevels();
     setEnabled(false);
     // No board is loaded while the menu is in use: this creates a fresh one.
-    BoardWindow& board = m_hub.board();
+    BoardWindow& board = m_routes.board();
     board.setUp(game);
     board.markGame(game);
     board.setBeatPeriod(startInterval(game, level));
@@ -183,9 +155,9 @@ void MenuWindow::keyPressEvent(QKeyEvent* event)
     if (key == Qt::Key_Escape) {
         close();
     } else if (key == Qt::Key_F1) {
-        m_hub.showHelpFromMenu();
+        m_routes.showHelpFromMenu();
     } else if (key == Qt::Key_F12) {
-        m_hub.backdrop().hide();
+        m_routes.backdrop().hide();
     } else {
         for (const BackdropKey& entry : BackdropKeys) {
             if (entry.key == key)
@@ -197,10 +169,10 @@ void MenuWindow::keyPressEvent(QKeyEvent* event)
 
 void MenuWindow::recolourBackdrop(BgrColour colour)
 {
-    Backdrop& backdrop = m_hub.backdrop();
+    Backdrop& backdrop = m_routes.backdrop();
     backdrop.show();
     backdrop.setColour(colour);
-    m_hub.showMenu();
+    m_routes.showMenu();
 }
 
 bool MenuWindow::eventFilter(QObject* watched, QEvent* event)
@@ -208,7 +180,7 @@ bool MenuWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_mascot && event->type() == QEvent::MouseButtonRelease) {
         const auto* release = static_cast<QMouseEvent*>(event);
         if (release->button() == Qt::LeftButton && m_mascot->rect().contains(release->position().toPoint()))
-            m_hub.showHelpFromMenu();
+            m_routes.showHelpFromMenu();
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -219,11 +191,11 @@ void MenuWindow::closeEvent(QCloseEvent* event)
     // The unload runs once, whichever way the menu closes.
     if (!m_unloaded) {
         m_unloaded = true;
-        m_hub.platform().taskbar.show();
+        m_platform.taskbar.show();
         // The French design closes the backdrop before the menu; the others the menu first.
-        if (!m_hub.edition().menu.closesBackdropFirst)
+        if (!m_edition.menu.closesBackdropFirst)
             hide();
-        m_hub.closeWindowsAfterMenu();
+        m_routes.closeWindowsAfterMenu();
     }
     QWidget::closeEvent(event);
 }

@@ -3,6 +3,8 @@
 #include "common/gamelevel.h"
 #include "common/gameset.h"
 #include "common/geometry.h"
+#include "editions/edition.h"
+#include "platform/platform.h"
 
 #include <QWidget>
 
@@ -10,21 +12,18 @@
 
 class LabelButton;
 class QLabel;
-class WindowHub;
+class ShellRoutes;
 
-// The home screen: five games by three levels, "Exit" and the mascot that opens the help.
-// Constructing it is its load: centred, the taskbar hidden, the background, the hand cursor on
-// the level labels and the levels that the progress files open. Closing it shows the taskbar
-// again and closes the other windows, which ends the program.
+// The home screen: five games by three levels, "Exit" and the mascot that opens the help. Its load
+// centres it, hides the taskbar, puts the background on, gives the level labels the hand cursor
+// and enables the levels that the progress files open. Closing it shows the taskbar again and
+// closes the other windows, which ends the program.
 class MenuWindow : public QWidget {
     Q_OBJECT
   public:
-    // Prepare the menu's pictures, fonts and cursor ahead of its load, while the splash waits
-    // anyway; each takes a few milliseconds.
-    static void warmPictureCache();
-    static void warmFontsAndCursor();
-    explicit MenuWindow(WindowHub& hub, QWidget* parent = nullptr);
+    MenuWindow(const Edition& edition, Platform& platform, ShellRoutes& routes, QWidget* parent = nullptr);
 
+    void load();
     // The hand cursor on the fifteen level labels, and the hourglass while a game starts.
     void showHandOnLevels();
     void showHourglassOnLevels();
@@ -45,7 +44,9 @@ class MenuWindow : public QWidget {
   private:
     void recolourBackdrop(BgrColour colour);
 
-    WindowHub& m_hub;
+    const Edition& m_edition;
+    Platform& m_platform;
+    ShellRoutes& m_routes;
     // By GameSet, then by level.
     std::array<std::array<LabelButton*, 3>, GameSetCount> m_levels{};
     LabelButton* m_exit = nullptr;

@@ -1,6 +1,7 @@
 #include "outcomescreen.h"
 
 #include "board/widgets/boardwindow.h"
+#include "common/palette.h"
 #include "common/widgets/designlook.h"
 #include "common/widgets/designtext.h"
 #include "common/widgets/labelbutton.h"
@@ -10,43 +11,31 @@
 #include <QCloseEvent>
 #include <QLabel>
 
-namespace {
-constexpr BgrColour White = 0x00FFFFFF;
-constexpr BgrColour BoxColour = 0x00C0E0FF;
-constexpr BgrColour ButtonColour = 0x00000080;
-} // namespace
-
 OutcomeScreen::OutcomeScreen(const Edition& edition, Platform& platform, BoardWindow& board,
                              ShellRoutes& routes, const Layout& layout, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), m_board(board), m_routes(routes)
+    : QWidget(parent), m_edition(edition), m_platform(platform), m_board(board), m_routes(routes)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(twipsToPixels(12000), twipsToPixels(9000));
-    QPalette white = palette();
-    white.setColor(QPalette::Window, fromBgr(White));
-    setPalette(white);
-    setAutoFillBackground(true);
-
-    centreWindow(*this, platform.screen);
-    loadBackground(*this, Background::Fond);
+    setUpFullSizeWindow(*this, Palette::White);
 
     // Created first, so that it lies behind every other control.
-    addFramedBox(*this, layout.box, BoxColour)->setObjectName(QStringLiteral("box"));
+    addFramedBox(*this, layout.box, Palette::Peach)->setObjectName(QStringLiteral("box"));
 
     addHeading(edition.question, layout.question, layout.questionColour)
         ->setObjectName(QStringLiteral("question"));
 
-    const auto addButton = [this](const QString& caption, const TwipsRect& place, const char* name) {
-        auto* button = new LabelButton(caption, this);
-        button->setObjectName(QLatin1String(name));
-        button->setGeometry(toPixels(place));
-        button->setFont(timesFont(12, FontStyle::Bold));
-        button->setTextColour(fromBgr(ButtonColour));
-        return button;
-    };
-    connect(addButton(edition.yes, layout.yes, "yes"), &LabelButton::clicked, this,
-            &OutcomeScreen::playAgain);
-    connect(addButton(edition.no, layout.no, "no"), &LabelButton::clicked, this, &OutcomeScreen::backToMenu);
+    LabelButton* yes = addLabelButton(*this, edition.yes, layout.yes, Palette::Maroon);
+    yes->setObjectName(QStringLiteral("yes"));
+    connect(yes, &LabelButton::clicked, this, &OutcomeScreen::playAgain);
+    LabelButton* no = addLabelButton(*this, edition.no, layout.no, Palette::Maroon);
+    no->setObjectName(QStringLiteral("no"));
+    connect(no, &LabelButton::clicked, this, &OutcomeScreen::backToMenu);
+}
+
+void OutcomeScreen::load()
+{
+    centreWindow(*this, m_platform.screen);
+    loadBackground(*this, Background::Fond);
+    takeOverTheGame();
 }
 
 QLabel* OutcomeScreen::addHeading(const QString& text, const TwipsRect& place, BgrColour colour)
@@ -59,11 +48,7 @@ void OutcomeScreen::playAgain()
 {
     m_answered = true;
     setCursor(Qt::WaitCursor);
-    m_board.restartGame();
-    m_board.setBeatRunning(true);
-    m_board.setClockRunning(true);
-    m_board.setEnabled(true);
-    m_board.setZeroShown(false);
+    m_board.playAgain();
     close();
 }
 

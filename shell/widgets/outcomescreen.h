@@ -11,8 +11,8 @@ class QLabel;
 class ShellRoutes;
 
 // What the won and lost screens share: the borderless full-size window over the board, its box,
-// the question and the "Yes" and "No" buttons. Each screen is created for one ended game, its load
-// runs in its constructor, and it deletes itself once closed.
+// the question and the "Yes" and "No" buttons. Each screen is created for one ended game; its load
+// centres it, puts the background on and then takes the game over as each screen's own load says.
 class OutcomeScreen : public QWidget {
     Q_OBJECT
   public:
@@ -24,11 +24,15 @@ class OutcomeScreen : public QWidget {
         TwipsRect no;
     };
 
+    void load();
+
   protected:
-    // The first step of the load: centred on the screen, the background picture on it, then the
-    // box, the question and the two buttons.
+    // The box, the question and the two buttons.
     OutcomeScreen(const Edition& edition, Platform& platform, BoardWindow& board, ShellRoutes& routes,
                   const Layout& layout, QWidget* parent);
+
+    // The rest of the load, after the centring and the background.
+    virtual void takeOverTheGame() = 0;
 
     // A transparent, centred, word-wrapped caption in the screens' heading font.
     QLabel* addHeading(const QString& text, const TwipsRect& place, BgrColour colour);
@@ -37,13 +41,16 @@ class OutcomeScreen : public QWidget {
     // does, so the board is never left disabled behind a vanished screen.
     void closeEvent(QCloseEvent* event) override;
 
+    const Edition& m_edition;
+    Platform& m_platform;
+    BoardWindow& m_board;
+    ShellRoutes& m_routes;
+
   private:
     // "Yes": the same game and level again on the same board.
     void playAgain();
     // "No": back to the menu, the board closed.
     void backToMenu();
 
-    BoardWindow& m_board;
-    ShellRoutes& m_routes;
     bool m_answered = false;
 };

@@ -1,18 +1,33 @@
 #pragma once
 
+class Backdrop;
 class BoardWindow;
 
-// The menu's operations and the board's lifetime, as the outcome and help screens use them. The
-// object that wires the windows provides them.
+// How the windows of the shell reach one another: each is given these routes, and the object that
+// wires the program answers them, creating a window at its first use. No window knows that object
+// itself.
 class ShellRoutes {
   public:
     virtual ~ShellRoutes() = default;
+
+    // The screen is wide enough: the splash, shown once in a run however often this is asked.
+    virtual void showSplash() = 0;
+    virtual Backdrop& backdrop() = 0;
+
+    // The menu in front (loaded at its first showing).
+    virtual void showMenu() = 0;
     // The hand cursor back on the menu's fifteen level labels.
     virtual void restoreMenuPointers() = 0;
     virtual void enableMenu() = 0;
-    virtual void showMenu() = 0;
     // The menu reads the five progress files again and enables the levels they open.
     virtual void rereadProgress() = 0;
-    virtual BoardWindow* loadedBoard() = 0;
+    // The mascot and F1: the help in front, with no game to resume.
+    virtual void showHelpFromMenu() = 0;
+    // The menu's unload: the other windows close, in the edition's order.
+    virtual void closeWindowsAfterMenu() = 0;
+
+    // The board, created and loaded at its first use, not yet shown: since every way back to the
+    // menu closes the board, each game from the menu starts on a fresh one.
+    virtual BoardWindow& board() = 0;
     virtual void closeBoard() = 0;
 };

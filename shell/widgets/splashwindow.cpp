@@ -1,11 +1,12 @@
 #include "splashwindow.h"
 
 #include "backdrop.h"
+#include "common/palette.h"
 #include "common/widgets/designlook.h"
 #include "common/widgets/designtext.h"
 #include "common/widgets/windowplacement.h"
-#include "menuwindow.h"
-#include "windowhub.h"
+#include "menulook.h"
+#include "shellroutes.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -18,14 +19,15 @@ constexpr TwipsRect OutlinePlace = {0, 0, 3975, 1695};
 constexpr int OutlinePixels = 3;
 constexpr int CreditGapPixels = 4;
 constexpr TwipsRect CreditPlace = {360, 1320, 3240, 330};
-constexpr BgrColour WaitingColour = 0x00FF0000;
+constexpr BgrColour WaitingColour = Palette::Blue;
 constexpr int FirstInterval = 10;
 
 } // namespace
 
-SplashWindow::SplashWindow(WindowHub& hub, QWidget* parent) : QWidget(parent), m_hub(hub)
+SplashWindow::SplashWindow(const Edition& edition, Platform& platform, ShellRoutes& routes, QWidget* parent)
+    : QWidget(parent), m_platform(platform), m_routes(routes)
 {
-    const SplashDesign& design = hub.edition().splash;
+    const SplashDesign& design = edition.splash;
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_QuitOnClose);
     setFixedSize(toPixels(WindowSize));
@@ -49,11 +51,14 @@ SplashWindow::SplashWindow(WindowHub& hub, QWidget* parent) : QWidget(parent), m
     waiting->setGeometry(waiting->x(), std::max(OutlinePixels, std::min(waiting->y(), lowestTop)),
                          waiting->width(), std::max(waiting->height(), textHeight));
 
-    centreWindow(*this, hub.platform().screen);
-    loadBackground(*this, Background::Pendulaxo);
-
     m_countdown.setInterval(FirstInterval);
     connect(&m_countdown, &QTimer::timeout, this, &SplashWindow::tick);
+}
+
+void SplashWindow::load()
+{
+    centreWindow(*this, m_platform.screen);
+    loadBackground(*this, Background::Pendulaxo);
     m_countdown.start();
 }
 
@@ -63,14 +68,14 @@ void SplashWindow::tick()
     // The countdown's waits are idle but for the first, which the splash's own first paint takes:
     // the next two prepare the menu, after the new wait has begun.
     if (m_countdown.interval() == FirstInterval - 1)
-        MenuWindow::warmPictureCache();
+        warmMenuPictureCache();
     else if (m_countdown.interval() == FirstInterval - 2)
-        MenuWindow::warmFontsAndCursor();
+        warmMenuFontsAndCursor();
     if (m_countdown.interval() >= 1)
         return;
     // Off before the menu loads, so that no tick can come while it does.
     m_countdown.stop();
-    m_hub.backdrop().show();
-    m_hub.showMenu();
+    m_routes.backdrop().show();
+    m_routes.showMenu();
     close();
 }

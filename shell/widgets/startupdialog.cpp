@@ -4,7 +4,7 @@
 #include "common/widgets/designtext.h"
 #include "common/widgets/windowplacement.h"
 #include "shell/screenpixels.h"
-#include "windowhub.h"
+#include "shellroutes.h"
 
 #include <QFrame>
 #include <QIcon>
@@ -29,26 +29,30 @@ void addText(const QString& text, const TwipsRect& place, QWidget& frame)
 }
 } // namespace
 
-StartupDialog::StartupDialog(WindowHub& hub, QWidget* parent) : QWidget(parent), m_hub(hub)
+StartupDialog::StartupDialog(const Edition& edition, Platform& platform, ShellRoutes& routes, QWidget* parent)
+    : QWidget(parent), m_edition(edition), m_platform(platform), m_routes(routes)
 {
-    setFixedSize(toPixels(hub.edition().startup.inner));
+    setFixedSize(toPixels(edition.startup.inner));
     m_recheck.setInterval(RecheckMs);
     connect(&m_recheck, &QTimer::timeout, this, &StartupDialog::recheck);
+}
 
+void StartupDialog::load()
+{
     // The re-check runs from the load for as long as the dialog is open; a dialog that hands over
     // at once closes before its first tick.
     m_recheck.start();
 
     // Each step looks at the screen afresh, so a screen that changes meanwhile may both show the
     // dialog and hand over; the re-check then closes it.
-    const ScreenInfo& screen = hub.platform().screen;
+    const ScreenInfo& screen = m_platform.screen;
     centreWindow(*this, screen);
     if (!screenWideEnough(screen)) {
         buildDesign();
         show();
     }
     if (screenWideEnough(screen))
-        handOver();
+        m_routes.showSplash();
     if (screenWideEnough(screen))
         close();
 }
@@ -57,7 +61,7 @@ StartupDialog::StartupDialog(WindowHub& hub, QWidget* parent) : QWidget(parent),
 // spends nothing on the icon, the fonts and the controls of a window nobody sees.
 void StartupDialog::buildDesign()
 {
-    const StartupDialogDesign& design = m_hub.edition().startup;
+    const StartupDialogDesign& design = m_edition.startup;
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(design.caption);
@@ -76,7 +80,7 @@ void StartupDialog::buildDesign()
 
 void StartupDialog::recheck()
 {
-    if (screenWideEnough(m_hub.platform().screen))
+    if (screenWideEnough(m_platform.screen))
         confirm();
 }
 
@@ -84,19 +88,12 @@ void StartupDialog::confirm()
 {
     // Two readings: a screen that changes between them may give both the splash and the note,
     // or neither.
-    const ScreenInfo& screen = m_hub.platform().screen;
+    const ScreenInfo& screen = m_platform.screen;
     if (screenWideEnough(screen))
-        handOver();
+        m_routes.showSplash();
     if (!screenWideEnough(screen))
-        m_hub.platform().documents.open(QString::fromLatin1(ResolutionNote));
+        m_platform.documents.open(QString::fromLatin1(ResolutionNote));
     close();
-}
-
-// The splash comes once in a run, however many times the screen is found wide enough.
-void StartupDialog::handOver()
-{
-    if (!m_hub.splash())
-        m_hub.showSplash();
 }
 
 void StartupDialog::closeEvent(QCloseEvent* event)

@@ -1,19 +1,23 @@
 #pragma once
 
+#include "editions/edition.h"
+#include "platform/platform.h"
+
 #include <QTimer>
 #include <QWidget>
 
 class QPushButton;
-class WindowHub;
+class ShellRoutes;
 
-// The window the program starts with. Constructing it is its load: on a screen at least 800
-// pixels wide it hands over to the splash and closes unseen; on a narrower one it shows itself,
-// asks for another resolution and looks again every two seconds.
+// The window the program starts with. Its load checks the screen: at least 800 pixels wide, it
+// hands over to the splash and closes unseen; narrower, it shows itself, asks for another
+// resolution and looks again every two seconds.
 class StartupDialog : public QWidget {
     Q_OBJECT
   public:
-    explicit StartupDialog(WindowHub& hub, QWidget* parent = nullptr);
+    StartupDialog(const Edition& edition, Platform& platform, ShellRoutes& routes, QWidget* parent = nullptr);
 
+    void load();
     // One tick of the re-check: a screen now wide enough presses "Ok!", even while the dialog is
     // hidden and its controls are not built.
     void recheck();
@@ -27,9 +31,10 @@ class StartupDialog : public QWidget {
     void buildDesign();
     // "Ok!": the splash when the screen is wide enough, otherwise the resolution note; then closed.
     void confirm();
-    void handOver();
 
-    WindowHub& m_hub;
+    const Edition& m_edition;
+    Platform& m_platform;
+    ShellRoutes& m_routes;
     QPushButton* m_ok = nullptr;
     QTimer m_recheck;
 };

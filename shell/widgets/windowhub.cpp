@@ -22,64 +22,79 @@ void closeIfOpen(QWidget* window)
     if (window)
         window->close();
 }
+
+bool isOpen(const QWidget* window)
+{
+    return window && !window->isHidden();
+}
 } // namespace
 
 WindowHub::WindowHub(const Edition& edition, Platform& platform) : m_edition(edition), m_platform(platform) {}
 
 WindowHub::~WindowHub()
 {
-    // The outcome screens hold the board; they go first.
-    delete m_won.data();
-    delete m_lost.data();
-    delete m_board.data();
-    delete m_help.data();
+    // The outcome screens hold the board, so they go first.
+    for (QWidget* window : std::initializer_list<QWidget*>{m_won, m_lost, m_board, m_help, m_menu, m_backdrop,
+                                                           m_splash, m_startup})
+        delete window;
+}
+
+template <class Window, class... Arguments>
+Window& WindowHub::create(QPointer<Window>& slot, Arguments&&... arguments)
+{
+    slot = new Window(std::forward<Arguments>(arguments)...);
+    slot->setAttribute(Qt::WA_DeleteOnClose);
+    return *slot;
+}
+
+template <class Window, class... Arguments>
+Window& WindowHub::open(QPointer<Window>& slot, Arguments&&... arguments)
+{
+    Window& window = create(slot, std::forward<Arguments>(arguments)...);
+    window.load();
+    return window;
 }
 
 void WindowHub::start()
 {
-    m_startup = std::make_unique<StartupDialog>(*this);
+    open(m_startup, m_edition, m_platform, static_cast<ShellRoutes&>(*this));
 }
 
-void WindowHub::showSplash()
+void WindowHub::closeProgram()
 {
-    m_splash = std::make_unique<SplashWindow>(*this);
-    m_splash->show();
+    closeIfOpen(m_menu);
+    closeIfOpen(m_startup);
+    closeIfOpen(m_splash);
 }
 
-Backdrop& WindowHub::backdrop()
+StartupDialog* WindowHub::startupDialog() const
 {
-    if (!m_backdrop)
-        m_backdrop = std::make_unique<Backdrop>(m_platform.screen);
-    return *m_backdrop;
+    return m_startup;
 }
 
-MenuWindow& WindowHub::menu()
+SplashWindow* WindowHub::splash() const
 {
-    if (!m_menu)
-        m_menu = std::make_unique<MenuWindow>(*this);
-    return *m_menu;
+    return m_splash;
 }
 
-HelpScreen& WindowHub::help()
+Backdrop* WindowHub::loadedBackdrop() const
 {
-    if (!m_help)
-        m_help = new HelpScreen(m_edition, m_platform);
-    return *m_help;
+    return m_backdrop;
 }
 
-BoardWindow& WindowHub::board()
+MenuWindow* WindowHub::loadedMenu() const
 {
-    if (!m_board) {
-        m_board = new BoardWindow(m_edition, m_platform, *this, m_random);
-        // Every game from the menu starts on a fresh board.
-        m_board->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    return *m_board;
+    return m_menu;
 }
 
 HelpScreen* WindowHub::loadedHelp() const
 {
     return m_help;
+}
+
+BoardWindow* WindowHub::loadedBoard() const
+{
+    return m_board;
 }
 
 WonScreen* WindowHub::wonScreen() const
@@ -90,30 +105,6 @@ WonScreen* WindowHub::wonScreen() const
 LostScreen* WindowHub::lostScreen() const
 {
     return m_lost;
-}
-
-void WindowHub::showHelpFromMenu()
-{
-    HelpScreen& screen = help();
-    bringToFront(screen);
-}
-
-void WindowHub::closeWindowsAfterMenu()
-{
-    closeIfOpen(m_backdrop.get());
-    closeBoard();
-    closeIfOpen(m_won);
-    closeIfOpen(m_help);
-    // Only open during a game, which the menu's own keys cannot end; a stop from outside can.
-    closeIfOpen(m_lost);
-}
-
-void WindowHub::closeProgram()
-{
-    if (m_menu)
-        m_menu->close();
-    closeIfOpen(m_startup.get());
-    closeIfOpen(m_splash.get());
 }
 
 void WindowHub::returnToMenu()
@@ -133,24 +124,37 @@ void WindowHub::openHelpFromBoard(BoardWindow& board)
 
 bool WindowHub::mayEndGameOn(const BoardWindow& board) const
 {
-    const auto open = [](const QWidget* screen) { return screen && !screen->isHidden(); };
-    return &board == m_board && !open(m_won) && !open(m_lost);
+    return &board == m_board && !isOpen(m_won) && !isOpen(m_lost);
 }
 
 void WindowHub::showWonScreen(BoardWindow& board)
 {
-    if (!mayEndGameOn(board))
-        return;
-    m_won = new WonScreen(m_edition, m_platform, board, *this);
-    bringToFront(*m_won);
+    if (mayEndGameOn(board))
+        bringToFront(open(m_won, m_edition, m_platform, board, static_cast<ShellRoutes&>(*this)));
 }
 
 void WindowHub::showLostScreen(BoardWindow& board)
 {
-    if (!mayEndGameOn(board))
+    if (mayEndGameOn(board))
+        bringToFront(open(m_lost, m_edition, m_platform, board, static_cast<ShellRoutes&>(*this)));
+}
+
+void WindowHub::showSplash()
+{
+    if (m_splashShown)
         return;
-    m_lost = new LostScreen(m_edition, m_platform, board, *this);
-    bringToFront(*m_lost);
+    m_splashShown = true;
+    open(m_splash, m_edition, m_platform, static_cast<ShellRoutes&>(*this)).show();
+}
+
+Backdrop& WindowHub::backdrop()
+{
+    return m_backdrop ? *m_backdrop : create(m_backdrop, m_platform.screen);
+}
+
+void WindowHub::showMenu()
+{
+    bringToFront(menu());
 }
 
 void WindowHub::restoreMenuPointers()
@@ -163,25 +167,46 @@ void WindowHub::enableMenu()
     menu().setEnabled(true);
 }
 
-void WindowHub::showMenu()
-{
-    bringToFront(menu());
-}
-
 void WindowHub::rereadProgress()
 {
     menu().readProgress();
 }
 
-BoardWindow* WindowHub::loadedBoard()
+void WindowHub::showHelpFromMenu()
 {
-    return m_board;
+    bringToFront(help());
+}
+
+void WindowHub::closeWindowsAfterMenu()
+{
+    closeIfOpen(m_backdrop);
+    closeBoard();
+    closeIfOpen(m_won);
+    closeIfOpen(m_help);
+    // Only open during a game, which the menu's own keys cannot end; a stop from outside can.
+    closeIfOpen(m_lost);
+}
+
+BoardWindow& WindowHub::board()
+{
+    return m_board ? *m_board
+                   : open(m_board, m_edition, m_platform, static_cast<BoardHost&>(*this), m_random);
 }
 
 void WindowHub::closeBoard()
 {
-    // Forgotten at once: the board deletes itself later, and the next game needs a fresh one.
+    // Forgotten at once: the board deletes itself a moment later, and the next game needs a fresh one.
     BoardWindow* closing = m_board;
     m_board = nullptr;
     closeIfOpen(closing);
+}
+
+MenuWindow& WindowHub::menu()
+{
+    return m_menu ? *m_menu : open(m_menu, m_edition, m_platform, static_cast<ShellRoutes&>(*this));
+}
+
+HelpScreen& WindowHub::help()
+{
+    return m_help ? *m_help : open(m_help, m_edition, m_platform);
 }

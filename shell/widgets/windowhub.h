@@ -8,8 +8,6 @@
 
 #include <QPointer>
 
-#include <memory>
-
 class Backdrop;
 class BoardWindow;
 class HelpScreen;
@@ -20,8 +18,9 @@ class StartupDialog;
 class WonScreen;
 
 // Wires the program's windows: it knows the edition and the platform, creates each window at its
-// first use and lets one window reach another. It owns every window it creates; the board and the
-// outcome screens delete themselves when closed.
+// first use and runs its load, and answers the routes by which the board and the shell's windows
+// reach one another. Every window deletes itself once closed; what is still open when the hub goes
+// goes with it.
 class WindowHub final : public BoardHost, public ShellRoutes {
   public:
     WindowHub(const Edition& edition, Platform& platform);
@@ -29,36 +28,21 @@ class WindowHub final : public BoardHost, public ShellRoutes {
     WindowHub(const WindowHub&) = delete;
     WindowHub& operator=(const WindowHub&) = delete;
 
-    const Edition& edition() const { return m_edition; }
-    Platform& platform() const { return m_platform; }
-
     // The program's start: the screen-size check.
     void start();
-    // The start-up check hands over: the splash, loaded and shown.
-    void showSplash();
-
-    // Created at their first use.
-    Backdrop& backdrop();
-    MenuWindow& menu();
-    HelpScreen& help();
-    BoardWindow& board();
-
-    // The windows as they are now, without creating any.
-    StartupDialog* startupDialog() const { return m_startup.get(); }
-    SplashWindow* splash() const { return m_splash.get(); }
-    MenuWindow* loadedMenu() const { return m_menu.get(); }
-    Backdrop* loadedBackdrop() const { return m_backdrop.get(); }
-    HelpScreen* loadedHelp() const;
-    WonScreen* wonScreen() const;
-    LostScreen* lostScreen() const;
-
-    // The mascot and F1: the help in front, not flagged as opened from the board.
-    void showHelpFromMenu();
-    // The menu's unload: the other windows close, in the edition's order.
-    void closeWindowsAfterMenu();
     // The program is asked to stop from outside: the menu closes by its normal path (its unload
     // shows the taskbar again) and every window goes.
     void closeProgram();
+
+    // The windows as they are now, without creating any.
+    StartupDialog* startupDialog() const;
+    SplashWindow* splash() const;
+    Backdrop* loadedBackdrop() const;
+    MenuWindow* loadedMenu() const;
+    HelpScreen* loadedHelp() const;
+    BoardWindow* loadedBoard() const;
+    WonScreen* wonScreen() const;
+    LostScreen* lostScreen() const;
 
     // BoardHost
     void returnToMenu() override;
@@ -67,14 +51,26 @@ class WindowHub final : public BoardHost, public ShellRoutes {
     void showLostScreen(BoardWindow& board) override;
 
     // ShellRoutes
+    void showSplash() override;
+    Backdrop& backdrop() override;
+    void showMenu() override;
     void restoreMenuPointers() override;
     void enableMenu() override;
-    void showMenu() override;
     void rereadProgress() override;
-    BoardWindow* loadedBoard() override;
+    void showHelpFromMenu() override;
+    void closeWindowsAfterMenu() override;
+    BoardWindow& board() override;
     void closeBoard() override;
 
   private:
+    // A new window in its slot, deleted once closed.
+    template <class Window, class... Arguments>
+    Window& create(QPointer<Window>& slot, Arguments&&... arguments);
+    // Created, then loaded: the load may reach other windows, so it runs once the window is stored.
+    template <class Window, class... Arguments>
+    Window& open(QPointer<Window>& slot, Arguments&&... arguments);
+    MenuWindow& menu();
+    HelpScreen& help();
     // A game ends on the current board only, and only once: a board that is closing, or a second
     // request while a won or lost screen is up, changes nothing.
     bool mayEndGameOn(const BoardWindow& board) const;
@@ -82,10 +78,11 @@ class WindowHub final : public BoardHost, public ShellRoutes {
     const Edition& m_edition;
     Platform& m_platform;
     ClockSeededRandom m_random;
-    std::unique_ptr<StartupDialog> m_startup;
-    std::unique_ptr<SplashWindow> m_splash;
-    std::unique_ptr<Backdrop> m_backdrop;
-    std::unique_ptr<MenuWindow> m_menu;
+    bool m_splashShown = false;
+    QPointer<StartupDialog> m_startup;
+    QPointer<SplashWindow> m_splash;
+    QPointer<Backdrop> m_backdrop;
+    QPointer<MenuWindow> m_menu;
     QPointer<HelpScreen> m_help;
     QPointer<BoardWindow> m_board;
     QPointer<WonScreen> m_won;

@@ -1,6 +1,7 @@
 #include "wonscreen.h"
 
 #include "board/widgets/boardwindow.h"
+#include "common/palette.h"
 #include "common/widgets/designlook.h"
 #include "common/widgets/designtext.h"
 #include "shell/progressfiles.h"
@@ -9,7 +10,7 @@
 #include <QLabel>
 
 namespace {
-constexpr BgrColour TextColour = 0x00404080;
+constexpr BgrColour TextColour = Palette::Rosewood;
 
 OutcomeScreen::Layout layoutOf(const WonDesign& design)
 {
@@ -22,8 +23,8 @@ WonScreen::WonScreen(const Edition& edition, Platform& platform, BoardWindow& bo
     : OutcomeScreen(edition, platform, board, routes, layoutOf(edition.won), parent)
 {
     const WonDesign& design = edition.won;
-    QLabel* heading = addHeading(design.heading, design.headingPlace, TextColour);
-    heading->setObjectName(QStringLiteral("heading"));
+    m_heading = addHeading(design.heading, design.headingPlace, TextColour);
+    m_heading->setObjectName(QStringLiteral("heading"));
 
     // The time fields are too narrow for the whole time text and cut it off at their edges: the
     // centred one shows its middle (the minutes), the right-aligned one its end (the seconds).
@@ -31,24 +32,32 @@ WonScreen::WonScreen(const Edition& edition, Platform& platform, BoardWindow& bo
         return addDesignText(*this, text, place, sansSerifFont(13.5), alignment | Qt::AlignTop, TextColour,
                              false);
     };
-    const QString elapsed = board.elapsedText();
-    addTimeLabel(elapsed, design.minutes, Qt::AlignHCenter)->setObjectName(QStringLiteral("minutes"));
+    m_minutes = addTimeLabel(QString(), design.minutes, Qt::AlignHCenter);
+    m_minutes->setObjectName(QStringLiteral("minutes"));
     addTimeLabel(edition.minutesWord, design.minutesWord, Qt::AlignHCenter);
-    addTimeLabel(elapsed, design.seconds, Qt::AlignRight)->setObjectName(QStringLiteral("seconds"));
+    m_seconds = addTimeLabel(QString(), design.seconds, Qt::AlignRight);
+    m_seconds->setObjectName(QStringLiteral("seconds"));
     addTimeLabel(edition.secondsWord, design.secondsWord, Qt::AlignLeft);
-
-    board.setBeatRunning(false);
-    board.setClockRunning(false);
-    board.playEffect(SoundId::Won);
-
-    if (const std::optional<GameSet> game = board.gameMark()) {
-        if (design.gameSentences)
-            heading->setText((*design.gameSentences)[indexOf(*game)]);
-        // Only the easy and medium marks are consulted; without either the level counts as hard.
-        recordWin(edition.progressFolder, *game, board.levelMark().value_or(GameLevel::Hard));
-    }
-    routes.rereadProgress();
-    board.setEnabled(false);
 }
 
 WonScreen::~WonScreen() = default;
+
+void WonScreen::takeOverTheGame()
+{
+    // The time as the clock last showed it, before the clock stops.
+    const QString elapsed = m_board.elapsedText();
+    m_minutes->setText(elapsed);
+    m_seconds->setText(elapsed);
+
+    m_board.endGame(GameEnd::Won);
+    m_board.playEffect(SoundId::Won);
+
+    if (const std::optional<GameSet> game = m_board.gameMark()) {
+        if (m_edition.won.gameSentences)
+            m_heading->setText((*m_edition.won.gameSentences)[indexOf(*game)]);
+        // Only the easy and medium marks are consulted; without either the level counts as hard.
+        recordWin(m_edition.progressFolder, *game, m_board.levelMark().value_or(GameLevel::Hard));
+    }
+    // The file is written before the menu reads it again.
+    m_routes.rereadProgress();
+}

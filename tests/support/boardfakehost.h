@@ -9,7 +9,7 @@
 #include <vector>
 
 // Records what the board asks of the windows around it. Like the real outcome screens, the won
-// and lost screens stop the board's timers.
+// and lost screens end the board's game.
 class BoardFakeHost final : public BoardHost {
   public:
     QStringList calls;
@@ -19,19 +19,12 @@ class BoardFakeHost final : public BoardHost {
     void showWonScreen(BoardWindow& board) override
     {
         calls << "showWonScreen";
-        stopBoard(board);
+        board.endGame(GameEnd::Won);
     }
     void showLostScreen(BoardWindow& board) override
     {
         calls << "showLostScreen";
-        stopBoard(board);
-    }
-
-  private:
-    static void stopBoard(BoardWindow& board)
-    {
-        board.setBeatRunning(false);
-        board.setClockRunning(false);
+        board.endGame(GameEnd::Lost);
     }
 };
 

@@ -17,6 +17,7 @@ struct BoardFixture {
         : random(std::move(randomValues))
     {
         board = std::make_unique<BoardWindow>(edition, platform, host, random);
+        board->load();
     }
 
     // Set up and marked as the menu starts a game.

@@ -4,6 +4,7 @@
 #include "board/randomsource.h"
 #include "board/widgets/boardwindow.h"
 #include "common/startinterval.h"
+#include "shell/widgets/backdrop.h"
 #include "shell/widgets/shellroutes.h"
 
 #include <QStringList>
@@ -11,9 +12,9 @@
 #include <functional>
 #include <memory>
 
-// Stands in for the object that wires the windows, as the outcome and help screens and the board
-// see it: it records every call made to it, owns the one board and starts games on it as the
-// menu's level start does.
+// Stands in for the object that wires the windows, as the shell's windows and the board see it: it
+// records every call made to it, owns the one board and starts games on it as the menu's level
+// start does.
 class FakeHub final : public ShellRoutes, public BoardHost, public RandomSource {
   public:
     FakeHub(const Edition& edition, Platform platform) : m_edition(edition), m_platform(platform) {}
@@ -21,19 +22,38 @@ class FakeHub final : public ShellRoutes, public BoardHost, public RandomSource 
     QStringList calls;
     // Run inside the menu's re-read, to see what it would read.
     std::function<void()> onReread;
-    std::unique_ptr<BoardWindow> board;
+    std::unique_ptr<BoardWindow> gameBoard;
 
+    // A fresh board with the game set up, marked and shown.
     BoardWindow& startGame(GameSet game, GameLevel level)
     {
-        board = std::make_unique<BoardWindow>(m_edition, m_platform, *this, *this);
-        board->setUp(game);
-        board->markGame(game);
-        board->setBeatPeriod(startInterval(game, level));
-        board->show();
-        board->markLevel(level);
-        return *board;
+        gameBoard.reset();
+        BoardWindow& fresh = board();
+        fresh.setUp(game);
+        fresh.markGame(game);
+        fresh.setBeatPeriod(startInterval(game, level));
+        fresh.show();
+        fresh.markLevel(level);
+        return fresh;
     }
 
+    void showSplash() override { calls << "showSplash"; }
+    Backdrop& backdrop() override
+    {
+        if (!m_backdrop)
+            m_backdrop = std::make_unique<Backdrop>(m_platform.screen);
+        return *m_backdrop;
+    }
+    void showHelpFromMenu() override { calls << "showHelpFromMenu"; }
+    void closeWindowsAfterMenu() override { calls << "closeWindowsAfterMenu"; }
+    BoardWindow& board() override
+    {
+        if (!gameBoard) {
+            gameBoard = std::make_unique<BoardWindow>(m_edition, m_platform, *this, *this);
+            gameBoard->load();
+        }
+        return *gameBoard;
+    }
     void restoreMenuPointers() override { calls << "restoreMenuPointers"; }
     void enableMenu() override { calls << "enableMenu"; }
     void showMenu() override { calls << "showMenu"; }
@@ -43,12 +63,12 @@ class FakeHub final : public ShellRoutes, public BoardHost, public RandomSource 
         if (onReread)
             onReread();
     }
-    BoardWindow* loadedBoard() override { return board.get(); }
+    BoardWindow* loadedBoard() const { return gameBoard.get(); }
     // Closing the board ends its life, so a screen that touched it afterwards would be caught.
     void closeBoard() override
     {
         calls << "closeBoard";
-        board.reset();
+        gameBoard.reset();
     }
 
     void returnToMenu() override { calls << "returnToMenu"; }
@@ -66,5 +86,6 @@ class FakeHub final : public ShellRoutes, public BoardHost, public RandomSource 
   private:
     const Edition& m_edition;
     Platform m_platform;
+    std::unique_ptr<Backdrop> m_backdrop;
     double m_random = 0.1;
 };
