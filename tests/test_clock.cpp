@@ -14,6 +14,7 @@ class TestClock : public QObject {
     void loadStartsTheClockAndTheBeat();
     void helpFromTheBoardPausesBeatAndClock();
     void helpOpenedBeforeTheFirstTick();
+    void pausingTwiceOrResumingUnpausedChangesNothing();
     void restartCountsFromZero();
 };
 
@@ -120,6 +121,29 @@ void TestClock::helpFromTheBoardPausesBeatAndClock()
     f.fake.now = 431000;
     f.board->tick();
     QVERIFY2(f.board->elapsedText().contains("02:11"), qPrintable(f.board->elapsedText()));
+}
+
+// A second "Help" must not set the clock aside again, and a "Back" that finds no paused game (the
+// game has ended meanwhile) must not start its beat.
+void TestClock::pausingTwiceOrResumingUnpausedChangesNothing()
+{
+    BoardFixture f(englishEdition());
+    f.start(GameSet::Wind);
+    f.fake.now = 10'000;
+    f.board->pauseForHelp();
+    f.fake.now = 20'000;
+    f.board->pauseForHelp();
+    f.board->resumeAfterHelp();
+    f.fake.now = 21'000;
+    f.board->tick();
+    QCOMPARE(f.board->elapsedText(), formatElapsed(11'000));
+    QVERIFY(f.board->beatRunning());
+
+    f.board->resumeAfterHelp();
+    f.board->endGame(GameEnd::Lost);
+    f.board->resumeAfterHelp();
+    QVERIFY(!f.board->beatRunning());
+    QVERIFY(!f.board->clockRunning());
 }
 
 void TestClock::helpOpenedBeforeTheFirstTick()
