@@ -1,5 +1,7 @@
 // The browser command that the help's link starts: the stored command line with its quoting taken
-// off, and the desktop's default browser read from a temporary XDG tree.
+// off, the desktop's default browser read from a temporary XDG tree, and the command taken apart
+// into the program and its arguments.
+#include "platform/programcall.h"
 #include "platform/qt/xdgbrowserregistry.h"
 #include "shell/browsercommand.h"
 #include "support/fakeplatform.h"
@@ -17,6 +19,8 @@ class BrowserCommandTest : public QObject {
     void unquotesTheStoredCommand();
     void readsTheXdgDefaultBrowser_data();
     void readsTheXdgDefaultBrowser();
+    void findsTheLongestExecutableStart_data();
+    void findsTheLongestExecutableStart();
 };
 
 void BrowserCommandTest::unquotesTheStoredCommand_data()
@@ -131,6 +135,65 @@ void BrowserCommandTest::readsTheXdgDefaultBrowser()
     qputenv("XDG_DATA_DIRS", ("relative/ignored:" + tree.filePath("datadir")).toUtf8());
 
     QCOMPARE(XdgBrowserRegistry().defaultBrowserCommand(), command);
+}
+
+// "DIR" in the table stands for a folder that holds the executable files "My", "My Browser/browser",
+// "bin/env" and "bin/web", the file "bin/text" that is not executable, and the folder "bin/folder";
+// PATH names only DIR/bin.
+void BrowserCommandTest::findsTheLongestExecutableStart_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+
+    const QString address = "https://www.example.org/a?b=1&c=2";
+    QTest::newRow("path with a blank over a decoy at its first word")
+        << "DIR/My Browser/browser " + address << "DIR/My Browser/browser" << QStringList{address};
+    QTest::newRow("the decoy itself")
+        << "DIR/My Browsers " + address << "DIR/My" << QStringList{"Browsers", address};
+    QTest::newRow("env wrapped") << "env HINT=/x/y.desktop DIR/My Browser/browser " + address << "DIR/bin/env"
+                                 << QStringList{"HINT=/x/y.desktop", "DIR/My", "Browser/browser", address};
+    QTest::newRow("name on PATH, blanks before the address")
+        << "\tweb  --new-window  \t" + address + " "
+        << "DIR/bin/web" << QStringList{"--new-window", address};
+    QTest::newRow("relative path") << "bin/web " + address << "DIR/bin/web" << QStringList{address};
+    QTest::newRow("not executable") << "DIR/bin/text " + address << "" << QStringList();
+    QTest::newRow("a folder") << "DIR/bin/folder " + address << "" << QStringList();
+    QTest::newRow("name not on PATH") << "text " + address << "" << QStringList();
+    QTest::newRow("empty") << ""
+                           << "" << QStringList();
+}
+
+void BrowserCommandTest::findsTheLongestExecutableStart()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkpath("My Browser") && QDir(dir.path()).mkpath("bin/folder"));
+    for (const QString& name : QStringList{"My", "My Browser/browser", "bin/env", "bin/web", "bin/text"}) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n");
+        if (name != QLatin1String("bin/text"))
+            QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner));
+    }
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", dir.filePath("bin").toUtf8());
+    const QString workingDir = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+
+    const std::optional<ProgramCall> call = programCall(command.replace("DIR", dir.path()));
+    QDir::setCurrent(workingDir);
+    qputenv("PATH", path);
+    if (program.isEmpty()) {
+        QVERIFY(!call);
+        return;
+    }
+    QVERIFY(call);
+    QCOMPARE(call->program, program.replace("DIR", dir.path()));
+    QCOMPARE(call->arguments, arguments.replaceInStrings("DIR", dir.path()));
 }
 
 QTEST_GUILESS_MAIN(BrowserCommandTest)
