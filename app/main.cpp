@@ -1,7 +1,7 @@
 #include "common/widgets/designlook.h"
 #include "editions/edition.h"
+#include "platform/qt/desktopdefaultbrowser.h"
 #include "platform/qt/qtplatform.h"
-#include "platform/qt/xdgbrowserregistry.h"
 #include "shell/quitsignals.h"
 #include "shell/widgets/windowhub.h"
 
@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
     QtScreenInfo screen;
     NoTaskbar taskbar;
     DesktopDocumentOpener documents;
-    XdgBrowserRegistry browser;
+    DesktopDefaultBrowser browser;
     DetachedProgramLauncher launcher;
     SteadyClock clock;
     Platform platform{sound, screen, taskbar, documents, browser, launcher, clock};
