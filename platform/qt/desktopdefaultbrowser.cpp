@@ -18,6 +18,7 @@ namespace {
 // string escapes undone; nothing when GIO knows no handler or cannot be loaded.
 std::optional<QString> defaultHandlerExec()
 {
+    // Loaded for good: QLibrary leaves it loaded, and GObject keeps the types it registers.
     QLibrary gio(QStringLiteral("gio-2.0"), 0);
     const auto defaultForScheme = GIO_FUNCTION(gio, g_app_info_get_default_for_uri_scheme);
     const auto commandLine = GIO_FUNCTION(gio, g_app_info_get_commandline);
