@@ -1,8 +1,8 @@
 #include "common/widgets/designlook.h"
 #include "editions/edition.h"
+#include "platform/qt/desktopdefaultbrowser.h"
 #include "platform/qt/qtplatform.h"
 #include "platform/qt/quitsignals.h"
-#include "platform/qt/xdgbrowserregistry.h"
 #include "platform/xcbchoice.h"
 #include "shell/widgets/windowhub.h"
 
@@ -25,7 +25,7 @@ int main(int argc, char* argv[])
     QtScreenInfo screen;
     NoTaskbar taskbar;
     DesktopDocumentOpener documents;
-    XdgBrowserRegistry browser;
+    DesktopDefaultBrowser browser;
     DetachedProgramLauncher launcher;
     SteadyClock clock;
     Platform platform{sound, screen, taskbar, documents, browser, launcher, clock};

@@ -43,8 +43,8 @@ class DocumentOpener {
 class BrowserRegistry {
   public:
     virtual ~BrowserRegistry() = default;
-    // The default web browser's command line as the system stores it (quotes and placeholders
-    // included), read without asking for write access; nothing when the system knows none.
+    // The default web browser's command line as the system stores it, quotes included, that the
+    // web address can follow; read without asking for write access; nothing when none is known.
     virtual std::optional<QString> defaultBrowserCommand() const = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "qtplatform.h"
 
+#include "platform/programcall.h"
 #include "platform/soundmodule/soundmodule.h"
 
 #include <QCoreApplication>
@@ -59,9 +60,6 @@ void DesktopDocumentOpener::open(const QString& fileName)
 
 bool DetachedProgramLauncher::start(const QString& commandLine)
 {
-    QStringList arguments = QProcess::splitCommand(commandLine);
-    if (arguments.isEmpty())
-        return false;
-    const QString program = arguments.takeFirst();
-    return QProcess::startDetached(program, arguments);
+    const std::optional<ProgramCall> call = programCall(commandLine);
+    return call && QProcess::startDetached(call->program, call->arguments);
 }
