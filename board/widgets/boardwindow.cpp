@@ -218,6 +218,12 @@ void BoardWindow::setClockRunning(bool running)
         m_clockTimer.start();
 }
 
+void BoardWindow::stopBeatAndClock()
+{
+    setBeatRunning(false);
+    setClockRunning(false);
+}
+
 bool BoardWindow::clockRunning() const
 {
     return m_clockTimer.isActive();
@@ -250,8 +256,7 @@ void BoardWindow::restartGame()
 
 void BoardWindow::endGame(GameEnd end)
 {
-    setBeatRunning(false);
-    setClockRunning(false);
+    stopBeatAndClock();
     setEnabled(false);
     if (end == GameEnd::Lost)
         m_zero->show();
@@ -266,20 +271,19 @@ void BoardWindow::playAgain()
     m_zero->hide();
 }
 
+// The game is paused for the help exactly while its elapsed time is set aside.
 void BoardWindow::pauseForHelp()
 {
-    if (m_pausedForHelp)
+    if (m_clock.isSetAside())
         return;
-    m_pausedForHelp = true;
     setBeatRunning(false);
     m_clock.setAside();
 }
 
 void BoardWindow::resumeAfterHelp()
 {
-    if (!m_pausedForHelp)
+    if (!m_clock.isSetAside())
         return;
-    m_pausedForHelp = false;
     m_clock.takeBack();
     setBeatRunning(true);
 }
@@ -360,8 +364,7 @@ void BoardWindow::closeEvent(QCloseEvent* event)
         m_host.returnToMenu();
     }
     // The window goes a moment later: no beat or tick may come from a board that is closed.
-    setBeatRunning(false);
-    setClockRunning(false);
+    stopBeatAndClock();
     QWidget::closeEvent(event);
 }
 

@@ -69,7 +69,6 @@ class BoardWindow : public QWidget {
     // paused, changes nothing.
     void pauseForHelp();
     void resumeAfterHelp();
-    bool pausedForHelp() const { return m_pausedForHelp; }
 
     QString elapsedText() const;
     // The locale whose time separator the elapsed time uses; the system's unless set.
@@ -104,6 +103,7 @@ class BoardWindow : public QWidget {
     void buildDesign();
     void setBeatRunning(bool running);
     void setClockRunning(bool running);
+    void stopBeatAndClock();
     void clickSoundSwitch();
     void openHelp();
     // A caption dropped on a picture: judged, and the board answers as the judgement says.
@@ -131,7 +131,6 @@ class BoardWindow : public QWidget {
 
     std::optional<GameSet> m_gameMark;
     std::optional<GameLevel> m_levelMark;
-    bool m_pausedForHelp = false;
     bool m_mascotPhase = false;
     MascotPose m_mascotPose = MascotPose::Right;
     BeatTimer m_beat;

@@ -9,6 +9,7 @@
 
 LabelButton::LabelButton(const QString& caption, QWidget* parent) : QWidget(parent), m_caption(caption)
 {
+    setFont(timesFont(12, FontStyle::Bold));
     setCursor(handCursor());
 }
 
@@ -24,18 +25,12 @@ void LabelButton::setTextColour(const QColor& colour)
     update();
 }
 
-void LabelButton::setAlignment(Qt::Alignment alignment)
-{
-    m_alignment = alignment;
-    update();
-}
-
 void LabelButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setFont(condensedToWidth(font(), m_caption, width()));
     painter.setPen(m_textColour);
-    painter.drawText(rect(), int(m_alignment | Qt::TextShowMnemonic | Qt::TextWordWrap), m_caption);
+    painter.drawText(rect(), int(Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap), m_caption);
 }
 
 void LabelButton::mouseReleaseEvent(QMouseEvent* event)
@@ -48,7 +43,6 @@ LabelButton* addLabelButton(QWidget& parent, const QString& caption, const Twips
 {
     auto* button = new LabelButton(caption, &parent);
     button->setGeometry(toPixels(place));
-    button->setFont(timesFont(12, FontStyle::Bold));
     button->setTextColour(fromBgr(colour));
     return button;
 }

@@ -11,6 +11,9 @@
 // ground where the design gives one (a background picture covers it anyway).
 void setUpFullSizeWindow(QWidget& window, std::optional<BgrColour> ground = std::nullopt);
 
+// Shows a window, puts it in front of the program's others and makes it the active one.
+void bringToFront(QWidget& window);
+
 // Centres a window on the screen: left = (screen width - window width) / 2 and likewise the top,
 // in twips and unrounded; the toolkit maps the result onto pixels. A window larger than the
 // screen gets a negative place, used as it is.

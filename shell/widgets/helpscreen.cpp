@@ -78,9 +78,7 @@ void HelpScreen::goBack()
     // Only the game that this help paused goes on, and only while its board is still there.
     if (BoardWindow* board = m_pausedGame) {
         board->resumeAfterHelp();
-        board->show();
-        board->raise();
-        board->activateWindow();
+        bringToFront(*board);
     }
     m_pausedGame = nullptr;
 }

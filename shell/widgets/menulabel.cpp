@@ -11,7 +11,6 @@
 MenuLabel::MenuLabel(const QString& caption, BgrColour textColour, bool framed, QWidget* parent)
     : LabelButton(caption, parent), m_enabledColour(fromBgr(textColour)), m_framed(framed)
 {
-    setFont(timesFont(12, FontStyle::Bold));
     setTextColour(m_enabledColour);
     if (m_framed)
         setStyleSheet(framedStyle(Palette::Peach));

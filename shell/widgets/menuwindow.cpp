@@ -137,9 +137,7 @@ void MenuWindow::startLevel(GameSet game, GameLevel level)
     board.setUp(game);
     board.markGame(game);
     board.setBeatPeriod(startInterval(game, level));
-    board.show();
-    board.raise();
-    board.activateWindow();
+    bringToFront(board);
     board.markLevel(level);
 }
 

@@ -2,6 +2,7 @@
 
 #include "backdrop.h"
 #include "board/widgets/boardwindow.h"
+#include "common/widgets/windowplacement.h"
 #include "helpscreen.h"
 #include "lostscreen.h"
 #include "menuwindow.h"
@@ -10,13 +11,6 @@
 #include "wonscreen.h"
 
 namespace {
-void bringToFront(QWidget& window)
-{
-    window.show();
-    window.raise();
-    window.activateWindow();
-}
-
 void closeIfOpen(QWidget* window)
 {
     if (window)
