@@ -15,7 +15,6 @@ class GameClock {
     void start();
     void setAside();
     void takeBack();
-    bool isSetAside() const { return m_setAside; }
     qint64 elapsedMs() const;
 
   private:

@@ -252,10 +252,14 @@ void BoardWindow::restartGame()
     setBeatPeriod(startInterval(game, level));
     markLevel(level);
     startClock();
+    // Restarted under the help: the new game waits, at zero, for the help to go.
+    if (m_pausedForHelp)
+        m_clock.setAside();
 }
 
 void BoardWindow::endGame(GameEnd end)
 {
+    m_ended = true;
     stopBeatAndClock();
     setEnabled(false);
     if (end == GameEnd::Lost)
@@ -264,28 +268,35 @@ void BoardWindow::endGame(GameEnd end)
 
 void BoardWindow::playAgain()
 {
+    m_ended = false;
     restartGame();
-    setBeatRunning(true);
+    setBeatRunning(!m_pausedForHelp);
     setClockRunning(true);
     setEnabled(true);
     m_zero->hide();
 }
 
-// The game is paused for the help exactly while its elapsed time is set aside.
 void BoardWindow::pauseForHelp()
 {
-    if (m_clock.isSetAside())
+    if (m_pausedForHelp)
+        return;
+    m_pausedForHelp = true;
+    if (m_ended)
         return;
     setBeatRunning(false);
     m_clock.setAside();
 }
 
-void BoardWindow::resumeAfterHelp()
+bool BoardWindow::resumeAfterHelp()
 {
-    if (!m_clock.isSetAside())
-        return;
+    if (!m_pausedForHelp)
+        return false;
+    m_pausedForHelp = false;
+    if (m_ended)
+        return false;
     m_clock.takeBack();
     setBeatRunning(true);
+    return true;
 }
 
 QString BoardWindow::elapsedText() const

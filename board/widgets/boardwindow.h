@@ -64,11 +64,14 @@ class BoardWindow : public QWidget {
     // "Yes" after the end: the same game again from the start, running and taking input, without
     // the "0".
     void playAgain();
-    // The help over a game: the beat stops and the elapsed time is set aside; when the help goes,
-    // the time is taken back and the beat goes on. Pausing twice, or resuming a board that is not
-    // paused, changes nothing.
+    // The help that this board opened is up: the game is paused, its beat off and its elapsed time
+    // set aside, for as long as the help stays, whatever happens meanwhile: a restart under the help
+    // starts the new game paused at zero, and an ended game stays ended. When the help goes, the
+    // time is taken back and the beat goes on; true when there is a game going on again. Pausing
+    // twice, or resuming a board that is not paused, changes nothing.
     void pauseForHelp();
-    void resumeAfterHelp();
+    bool resumeAfterHelp();
+    bool pausedForHelp() const { return m_pausedForHelp; }
 
     QString elapsedText() const;
     // The locale whose time separator the elapsed time uses; the system's unless set.
@@ -131,6 +134,10 @@ class BoardWindow : public QWidget {
 
     std::optional<GameSet> m_gameMark;
     std::optional<GameLevel> m_levelMark;
+    // The game's state, from which the beat and the clock follow: the beat runs while the game is
+    // neither ended nor paused, and the elapsed time is set aside while it is paused.
+    bool m_ended = false;
+    bool m_pausedForHelp = false;
     bool m_mascotPhase = false;
     MascotPose m_mascotPose = MascotPose::Right;
     BeatTimer m_beat;

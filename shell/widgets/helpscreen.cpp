@@ -75,12 +75,20 @@ void HelpScreen::holdPausedGame(BoardWindow& board)
 void HelpScreen::goBack()
 {
     hide();
-    // Only the game that this help paused goes on, and only while its board is still there.
-    if (BoardWindow* board = m_pausedGame) {
-        board->resumeAfterHelp();
-        bringToFront(*board);
-    }
+    // Only the game that this help paused goes on, and only while its board is still there and
+    // the game has not ended meanwhile: an outcome screen then stays in front of its board.
+    BoardWindow* board = m_pausedGame;
     m_pausedGame = nullptr;
+    if (board && board->resumeAfterHelp())
+        bringToFront(*board);
+}
+
+void HelpScreen::letGoOf(const BoardWindow& board)
+{
+    if (m_pausedGame != &board)
+        return;
+    m_pausedGame = nullptr;
+    hide();
 }
 
 void HelpScreen::closeEvent(QCloseEvent* event)

@@ -21,6 +21,8 @@ class HelpScreen : public QWidget {
     // Set by the board's "Help": "Back" then resumes that game, if its board is still there.
     void holdPausedGame(BoardWindow& board);
     BoardWindow* pausedGame() const { return m_pausedGame; }
+    // The board that this help paused is going: the help goes with it, resuming nothing.
+    void letGoOf(const BoardWindow& board);
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -192,7 +192,12 @@ void WindowHub::closeBoard()
     // Forgotten at once: the board deletes itself a moment later, and the next game needs a fresh one.
     BoardWindow* closing = m_board;
     m_board = nullptr;
-    closeIfOpen(closing);
+    if (!closing)
+        return;
+    // A help over the game belongs to it: whatever takes the player back to the menu hides it.
+    if (m_help)
+        m_help->letGoOf(*closing);
+    closing->close();
 }
 
 MenuWindow& WindowHub::menu()
