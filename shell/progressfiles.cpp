@@ -90,6 +90,9 @@ bool recordWin(const QString& folder, GameSet game, GameLevel won)
     if (!QDir().mkpath(folder))
         return false;
     QSaveFile file(path);
+    // A shared install may keep the folder closed to new files while the files themselves are open
+    // to every player: the win is then written into the file in place.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(QByteArray::number(*next) + "\r\n");

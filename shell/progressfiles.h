@@ -29,7 +29,8 @@ int levelsOpenedBy(std::optional<int> stored);
 // 2 stored -> 2; level 2 won with 2 stored -> 3; stored 3 -> 3). Anything else that opens only
 // level 1 (no file, no number, a number out of range) gives the level after the one won, up to 3.
 // When none of this holds (2 stored, level 3 won) the file stays as it is. The rewrite replaces the
-// file atomically (it always holds the old or the new level) and creates the folder when missing;
+// file atomically (it always holds the old or the new level) where the folder takes new files, and
+// writes into the file itself where only the file is writable; it creates the folder when missing;
 // false when it cannot be written or something other than a regular file is in its place, and the
 // game goes on.
 bool recordWin(const QString& folder, GameSet game, GameLevel won);

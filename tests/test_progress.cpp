@@ -7,6 +7,7 @@
 #include <future>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using OptionalNumber = std::optional<int>;
@@ -101,6 +102,7 @@ class TestProgress : public QObject {
     void writerOnOddFiles_data();
     void writerOnOddFiles();
     void rewriteReplacesTheFileWhole();
+    void writesInPlaceWhereTheFolderRefusesNewFiles();
 
   private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -322,6 +324,40 @@ void TestProgress::rewriteReplacesTheFileWhole()
     QCOMPARE(earlier.readAll(), QByteArray("2\r\n"));
     QCOMPARE(contentOf(path), QByteArray("3\r\n"));
     QCOMPARE(QDir(Folder).entryList(QDir::Files | QDir::Hidden), QStringList{"corde.tvl"});
+}
+
+// A shared install: the folder refuses new files to the player, while the five files are open to
+// every player. The win is then written into the file itself.
+void TestProgress::writesInPlaceWhereTheFolderRefusesNewFiles()
+{
+    const QString path = progressFilePath(Folder, GameSet::Percussion);
+    writeFile(path, "1\r\n");
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+    QCOMPARE(::chmod(QFile::encodeName(Folder).constData(), 0555), 0);
+    QCOMPARE(::chmod(QFile::encodeName(m_dir->path()).constData(), 0755), 0);
+
+    // The administrator may write anywhere: the win is recorded by an ordinary user.
+    const auto recordAsPlayer = [] { return recordWin(Folder, GameSet::Percussion, GameLevel::Easy); };
+    bool recorded = false;
+    if (::geteuid() == 0) {
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            constexpr uid_t Nobody = 65534;
+            const bool dropped = ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0;
+            ::_exit(dropped && recordAsPlayer() ? 0 : 1);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        recorded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    } else {
+        recorded = recordAsPlayer();
+    }
+    ::chmod(QFile::encodeName(Folder).constData(), 0755);
+
+    QVERIFY(recorded);
+    QCOMPARE(contentOf(path), QByteArray("2\r\n"));
+    QCOMPARE(QDir(Folder).entryList(QDir::Files | QDir::Hidden), QStringList{"percu.tvl"});
 }
 
 QTEST_GUILESS_MAIN(TestProgress)
