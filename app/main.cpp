@@ -16,6 +16,8 @@ int main(int argc, char* argv[])
     if (xcb)
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
+    // Caught from here on: before this a stop from outside ends the program by its default action.
+    QuitSignalWatcher quitSignals;
     // The browser and the document viewer that the game starts choose their own platform.
     if (xcb)
         qunsetenv("QT_QPA_PLATFORM");
@@ -31,9 +33,12 @@ int main(int argc, char* argv[])
     Platform platform{sound, screen, taskbar, documents, browser, launcher, clock};
 
     WindowHub hub(edition(TUTTIVA_EDITION), platform);
-    // However the program is stopped, the menu's unload runs and shows the taskbar again.
-    QuitSignalWatcher quitSignals;
-    QObject::connect(&quitSignals, &QuitSignalWatcher::quitRequested, &app, [&hub] {
+    // However the program is stopped, the menu's unload runs and shows the taskbar again. A stop
+    // may be answered while the splash shows itself, before the event loop runs, where quitting
+    // the loop has no effect: the loop is then not entered at all.
+    bool stoppedFromOutside = false;
+    QObject::connect(&quitSignals, &QuitSignalWatcher::quitRequested, &app, [&hub, &stoppedFromOutside] {
+        stoppedFromOutside = true;
         hub.closeProgram();
         QCoreApplication::quit();
     });
@@ -45,5 +50,7 @@ int main(int argc, char* argv[])
 #endif
 
     hub.start();
+    if (stoppedFromOutside)
+        return 0;
     return app.exec();
 }
