@@ -3,6 +3,7 @@
 #include "platform/qt/desktopdefaultbrowser.h"
 #include "platform/qt/qtplatform.h"
 #include "platform/qt/quitsignals.h"
+#include "platform/qt/windowconventions.h"
 #include "platform/xcbchoice.h"
 #include "shell/widgets/windowhub.h"
 
@@ -22,6 +23,8 @@ int main(int argc, char* argv[])
     if (xcb)
         qunsetenv("QT_QPA_PLATFORM");
     installFontSubstitutes();
+    WindowConventions windowConventions;
+    app.installEventFilter(&windowConventions);
 
     LazySoundPlayer sound;
     QtScreenInfo screen;

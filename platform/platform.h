@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QSize>
 #include <QString>
 
@@ -18,12 +19,18 @@ class SoundPlayer {
     virtual void play(SoundId sound) = 0;
 };
 
+// The screen that the game is shown on: on a desktop of several monitors, the primary one. Its
+// pixels are those in which windows are placed, which a scaled screen makes larger than the
+// device's own.
 class ScreenInfo {
   public:
     virtual ~ScreenInfo() = default;
     // The screen's size in twips and the twips per pixel, each direction on its own.
     virtual QSize sizeInTwips() const = 0;
     virtual QSize twipsPerPixel() const = 0;
+    // The screen's top-left corner on the whole desktop, in twips: beside another monitor it is
+    // not the desktop's own corner.
+    virtual QPoint originInTwips() const = 0;
 };
 
 class Taskbar {

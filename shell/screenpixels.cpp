@@ -9,7 +9,16 @@ QSize screenPixels(const ScreenInfo& screen)
     return {twips.width() / perPixel.width(), twips.height() / perPixel.height()};
 }
 
-bool screenWideEnough(const ScreenInfo& screen)
+QPoint screenOriginPixels(const ScreenInfo& screen)
 {
-    return screenPixels(screen).width() >= twipsToPixels(FullWindowSize.width);
+    const QPoint twips = screen.originInTwips();
+    const QSize perPixel = screen.twipsPerPixel();
+    return {twips.x() / perPixel.width(), twips.y() / perPixel.height()};
+}
+
+bool screenLargeEnough(const ScreenInfo& screen)
+{
+    const QSize pixels = screenPixels(screen);
+    return pixels.width() >= twipsToPixels(FullWindowSize.width) &&
+           pixels.height() >= twipsToPixels(FullWindowSize.height);
 }

@@ -88,18 +88,24 @@ void TestBoard::soundSwitchOnTheBoard()
 void TestBoard::centring_data()
 {
     QTest::addColumn<QSize>("screenPixels");
+    QTest::addColumn<QPoint>("screenOrigin");
     QTest::addColumn<QPoint>("expected");
-    QTest::newRow("800 x 600") << QSize(800, 600) << QPoint(0, 0);
-    QTest::newRow("1024 x 768") << QSize(1024, 768) << QPoint(112, 84);
-    QTest::newRow("800 x 480") << QSize(800, 480) << QPoint(0, -60);
+    QTest::newRow("800 x 600") << QSize(800, 600) << QPoint(0, 0) << QPoint(0, 0);
+    QTest::newRow("1024 x 768") << QSize(1024, 768) << QPoint(0, 0) << QPoint(112, 84);
+    QTest::newRow("800 x 480") << QSize(800, 480) << QPoint(0, 0) << QPoint(0, -60);
+    QTest::newRow("primary monitor right of a 1280-pixel one")
+        << QSize(1920, 1080) << QPoint(1280, 0) << QPoint(1840, 240);
+    QTest::newRow("primary monitor below another") << QSize(1600, 900) << QPoint(0, 1200) << QPoint(400, 1350);
 }
 
 void TestBoard::centring()
 {
     QFETCH(QSize, screenPixels);
+    QFETCH(QPoint, screenOrigin);
     QFETCH(QPoint, expected);
     FakePlatform fake;
     fake.screenTwips = screenPixels * TwipsPerPixel;
+    fake.screenOriginTwips = screenOrigin * TwipsPerPixel;
     Platform platform = fake.platform();
     BoardFakeHost host;
     BoardScriptedRandom random;
@@ -145,7 +151,7 @@ void TestBoard::designOfTheWindow()
     BoardFixture f(*edition);
     BoardWindow& board = *f.board;
     QVERIFY(board.windowFlags().testFlag(Qt::FramelessWindowHint));
-    QVERIFY(board.windowFlags().testFlag(Qt::Tool));
+    QCOMPARE(board.windowType(), Qt::Window);
     QCOMPARE(board.minimumSize(), QSize(800, 600));
     QCOMPARE(board.maximumSize(), QSize(800, 600));
     const BoardDesign& design = edition->board;

@@ -28,6 +28,7 @@ class TestSplash : public QObject {
     void tenthTickHandsOverToTheMenu();
     void waitingTextWholeAndClearOfTheCredit_data();
     void waitingTextWholeAndClearOfTheCredit();
+    void backdropCoversTheScreenInBlackAndTakesNoInput_data();
     void backdropCoversTheScreenInBlackAndTakesNoInput();
 };
 
@@ -92,12 +93,22 @@ void TestSplash::waitingTextWholeAndClearOfTheCredit()
     QVERIFY(waiting->y() >= 3);
 }
 
+void TestSplash::backdropCoversTheScreenInBlackAndTakesNoInput_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::newRow("one monitor") << QRect(0, 0, 1280, 1024);
+    QTest::newRow("primary monitor right of another") << QRect(1280, 0, 1920, 1080);
+}
+
+// On a desktop of several monitors, the primary one only.
 void TestSplash::backdropCoversTheScreenInBlackAndTakesNoInput()
 {
+    QFETCH(QRect, screen);
     ShellRig rig;
-    rig.fake.screenTwips = QSize(1280, 1024) * 15;
+    rig.fake.screenTwips = screen.size() * 15;
+    rig.fake.screenOriginTwips = screen.topLeft() * 15;
     Backdrop& backdrop = rig.hub.backdrop();
-    QCOMPARE(backdrop.geometry(), QRect(0, 0, 1280, 1024));
+    QCOMPARE(backdrop.geometry(), screen);
     QCOMPARE(backdrop.colour(), QColor(Qt::black));
     QVERIFY(!backdrop.isEnabled());
     QVERIFY(backdrop.windowFlags() & Qt::FramelessWindowHint);

@@ -9,15 +9,15 @@
 #include <QPushButton>
 #include <QtTest>
 
-// The screen-size check that starts the program: the splash on a screen at least 800 pixels wide,
-// otherwise a dialog that waits for a wider screen or, on "Ok!", opens the resolution note.
+// The screen-size check that starts the program: the splash on a screen of at least 800 x 600
+// pixels, otherwise a dialog that waits for a larger screen or, on "Ok!", opens the resolution note.
 class TestStartup : public QObject {
     Q_OBJECT
   private Q_SLOTS:
     void init();
     void cleanup();
-    void widthDecides_data();
-    void widthDecides();
+    void sizeDecides_data();
+    void sizeDecides();
     void narrowDialogShowsTheEditionsTexts_data();
     void narrowDialogShowsTheEditionsTexts();
     void recheckHandsOverOnceWideEnough();
@@ -65,23 +65,26 @@ void TestStartup::startOn(QSize pixels)
     QVERIFY(m_hub->startupDialog());
 }
 
-void TestStartup::widthDecides_data()
+void TestStartup::sizeDecides_data()
 {
     QTest::addColumn<QSize>("twips");
     QTest::addColumn<QSize>("twipsPerPixel");
     QTest::addColumn<QSize>("pixels");
     QTest::addColumn<bool>("handsOver");
     QTest::newRow("800 wide") << QSize(12000, 9000) << QSize(15, 15) << QSize(800, 600) << true;
-    QTest::newRow("800 wide, 480 high") << QSize(12000, 7200) << QSize(15, 15) << QSize(800, 480) << true;
+    QTest::newRow("800 wide, 480 high") << QSize(12000, 7200) << QSize(15, 15) << QSize(800, 480) << false;
+    QTest::newRow("800 wide, 599 high") << QSize(12000, 8985) << QSize(15, 15) << QSize(800, 599) << false;
+    QTest::newRow("1920 x 1080 at scale 2") << QSize(14400, 8100) << QSize(15, 15) << QSize(960, 540) << false;
+    QTest::newRow("1920 x 1080 at scale 1.5") << QSize(19200, 10800) << QSize(15, 15) << QSize(1280, 720) << true;
     QTest::newRow("799 wide") << QSize(11985, 9000) << QSize(15, 15) << QSize(799, 600) << false;
     QTest::newRow("remainder dropped") << QSize(11999, 9000) << QSize(15, 15) << QSize(799, 600) << false;
     QTest::newRow("800 at 12 twips") << QSize(9600, 7200) << QSize(12, 12) << QSize(800, 600) << true;
     QTest::newRow("799 at 12 twips") << QSize(9599, 7200) << QSize(12, 12) << QSize(799, 600) << false;
     QTest::newRow("12000 twips at 20") << QSize(12000, 9000) << QSize(20, 20) << QSize(600, 450) << false;
-    QTest::newRow("directions apart") << QSize(12000, 9000) << QSize(15, 20) << QSize(800, 450) << true;
+    QTest::newRow("directions apart") << QSize(12000, 12000) << QSize(15, 20) << QSize(800, 600) << true;
 }
 
-void TestStartup::widthDecides()
+void TestStartup::sizeDecides()
 {
     QFETCH(QSize, twips);
     QFETCH(QSize, twipsPerPixel);

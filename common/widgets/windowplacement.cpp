@@ -8,7 +8,11 @@
 
 void setUpFullSizeWindow(QWidget& window, std::optional<BgrColour> ground)
 {
-    window.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    // Normal windows: every window manager keeps them in the layer of the program's windows and
+    // shows them while another program is active, as it does not for a utility window.
+    window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // Only the menu's closing ends the program.
+    window.setAttribute(Qt::WA_QuitOnClose, false);
     window.setFixedSize(toPixels(FullWindowSize));
     if (ground) {
         QPalette look = window.palette();
@@ -29,7 +33,7 @@ void centreWindow(QWidget& window, const ScreenInfo& screen)
 {
     const QSize tpp = screen.twipsPerPixel();
     const QSizeF windowTwips(window.width() * tpp.width(), window.height() * tpp.height());
-    const QPointF leftTop = centredPlace(screen.sizeInTwips(), windowTwips);
+    const QPointF leftTop = QPointF(screen.originInTwips()) + centredPlace(screen.sizeInTwips(), windowTwips);
     window.move(qRound(leftTop.x() / tpp.width()), qRound(leftTop.y() / tpp.height()));
 }
 

@@ -7,16 +7,17 @@
 
 #include <optional>
 
-// The full-size windows: borderless, not in the taskbar, 12000 x 9000 twips, on the given
-// ground where the design gives one (a background picture covers it anyway).
+// The full-size windows: the program's own borderless windows, 12000 x 9000 twips, on the given
+// ground where the design gives one (a background picture covers it anyway). The platform layer
+// keeps them out of the taskbar and fixed in place.
 void setUpFullSizeWindow(QWidget& window, std::optional<BgrColour> ground = std::nullopt);
 
 // Shows a window, puts it in front of the program's others and makes it the active one.
 void bringToFront(QWidget& window);
 
 // Centres a window on the screen: left = (screen width - window width) / 2 and likewise the top,
-// in twips and unrounded; the toolkit maps the result onto pixels. A window larger than the
-// screen gets a negative place, used as it is.
+// in twips and unrounded, from the screen's own corner; the toolkit maps the result onto pixels. A
+// window larger than the screen reaches beyond its corner, placed as it is.
 void centreWindow(QWidget& window, const ScreenInfo& screen);
 
 // The backgrounds are embedded pictures, decoded straight from memory and drawn unscaled from the

@@ -41,11 +41,22 @@ bool LazySoundPlayer::loadModule()
     return m_player != nullptr;
 }
 
-QSize QtScreenInfo::sizeInTwips() const
+namespace {
+QRect primaryScreenPixels()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize pixels = screen ? screen->geometry().size() : QSize(0, 0);
-    return pixels * TwipsPerPixelOfDesign;
+    return screen ? screen->geometry() : QRect();
+}
+} // namespace
+
+QSize QtScreenInfo::sizeInTwips() const
+{
+    return primaryScreenPixels().size() * TwipsPerPixelOfDesign;
+}
+
+QPoint QtScreenInfo::originInTwips() const
+{
+    return primaryScreenPixels().topLeft() * TwipsPerPixelOfDesign;
 }
 
 QSize QtScreenInfo::twipsPerPixel() const

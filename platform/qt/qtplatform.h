@@ -31,6 +31,7 @@ class QtScreenInfo final : public ScreenInfo {
   public:
     QSize sizeInTwips() const override;
     QSize twipsPerPixel() const override;
+    QPoint originInTwips() const override;
 };
 
 // This desktop has no taskbar window that a program may hide: nothing to do, as on a system

@@ -1,18 +1,8 @@
 #include "systemfill.h"
 
-#include <QGuiApplication>
+#include "xconnection.h"
+
 #include <QWidget>
-#include <QtGui/qguiapplication_platform.h>
-
-#include <xcb/xcb.h>
-
-namespace {
-xcb_connection_t* xConnection()
-{
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-} // namespace
 
 bool windowSystemCanFill()
 {

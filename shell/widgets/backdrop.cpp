@@ -9,7 +9,7 @@ Backdrop::Backdrop(const ScreenInfo& screen, QWidget* parent)
 {
     // Under a window manager a click would raise it over the game and give it the focus: it stays
     // in the layer below every other window and never takes the focus, so the menu keeps its keys.
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint |
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint |
                    Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_QuitOnClose);
     if (m_filledBySystem) {
@@ -21,7 +21,7 @@ Backdrop::Backdrop(const ScreenInfo& screen, QWidget* parent)
     setColour(0x00000000);
     setEnabled(false);
     // Without a window manager maximising changes nothing: cover the screen ourselves.
-    setGeometry(QRect(QPoint(0, 0), screenPixels(screen)));
+    setGeometry(QRect(screenOriginPixels(screen), screenPixels(screen)));
 }
 
 void Backdrop::setColour(BgrColour colour)

@@ -47,17 +47,17 @@ void StartupDialog::load()
     // dialog and hand over; the re-check then closes it.
     const ScreenInfo& screen = m_platform.screen;
     centreWindow(*this, screen);
-    if (!screenWideEnough(screen)) {
+    if (!screenLargeEnough(screen)) {
         buildDesign();
         show();
     }
-    if (screenWideEnough(screen))
+    if (screenLargeEnough(screen))
         m_routes.showSplash();
-    if (screenWideEnough(screen))
+    if (screenLargeEnough(screen))
         close();
 }
 
-// Built only when the dialog is to be seen: on a wide screen, the usual case, the start-up
+// Built only when the dialog is to be seen: on a large screen, the usual case, the start-up
 // spends nothing on the icon, the fonts and the controls of a window nobody sees.
 void StartupDialog::buildDesign()
 {
@@ -80,7 +80,7 @@ void StartupDialog::buildDesign()
 
 void StartupDialog::recheck()
 {
-    if (screenWideEnough(m_platform.screen))
+    if (screenLargeEnough(m_platform.screen))
         confirm();
 }
 
@@ -89,9 +89,9 @@ void StartupDialog::confirm()
     // Two readings: a screen that changes between them may give both the splash and the note,
     // or neither.
     const ScreenInfo& screen = m_platform.screen;
-    if (screenWideEnough(screen))
+    if (screenLargeEnough(screen))
         m_routes.showSplash();
-    if (!screenWideEnough(screen))
+    if (!screenLargeEnough(screen))
         m_platform.documents.open(QString::fromLatin1(ResolutionNote));
     close();
 }

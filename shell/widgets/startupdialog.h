@@ -9,8 +9,8 @@
 class QPushButton;
 class ShellRoutes;
 
-// The window the program starts with. Its load checks the screen: at least 800 pixels wide, it
-// hands over to the splash and closes unseen; narrower, it shows itself, asks for another
+// The window the program starts with. Its load checks the screen: at least 800 x 600 pixels, it
+// hands over to the splash and closes unseen; smaller, it shows itself, asks for another
 // resolution and looks again every two seconds.
 class StartupDialog : public QWidget {
     Q_OBJECT
@@ -18,7 +18,7 @@ class StartupDialog : public QWidget {
     StartupDialog(const Edition& edition, Platform& platform, ShellRoutes& routes, QWidget* parent = nullptr);
 
     void load();
-    // One tick of the re-check: a screen now wide enough presses "Ok!", even while the dialog is
+    // One tick of the re-check: a screen now large enough presses "Ok!", even while the dialog is
     // hidden and its controls are not built.
     void recheck();
     QPushButton& okButton() const { return *m_ok; }
@@ -29,7 +29,7 @@ class StartupDialog : public QWidget {
 
   private:
     void buildDesign();
-    // "Ok!": the splash when the screen is wide enough, otherwise the resolution note; then closed.
+    // "Ok!": the splash when the screen is large enough, otherwise the resolution note; then closed.
     void confirm();
 
     const Edition& m_edition;

@@ -23,6 +23,7 @@ class FakePlatform final : public SoundPlayer,
     // screenTwips once they are used up.
     mutable std::deque<QSize> screenTwipsReadings;
     QSize twipsPerPixelAnswer{15, 15};
+    QPoint screenOriginTwips{0, 0};
     std::optional<QString> browserCommand;
     bool launchSucceeds = true;
     qint64 now = 0;
@@ -46,6 +47,7 @@ class FakePlatform final : public SoundPlayer,
         return reading;
     }
     QSize twipsPerPixel() const override { return twipsPerPixelAnswer; }
+    QPoint originInTwips() const override { return screenOriginTwips; }
     void hide() override { taskbarCalls << "hide"; }
     void show() override { taskbarCalls << "show"; }
     void open(const QString& fileName) override { documentsOpened << fileName; }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QObject>
+
+// Holds every window of the program to what its design says of it where the toolkit's window
+// flags cannot say it to the window manager: no window has a button in a taskbar or a place in a
+// pager, a borderless window can be neither moved, resized, minimised nor maximised (closing stays,
+// for the game handles it), and a window minimised all the same comes back at once. Installed once
+// on the application, it acts on every top-level widget; off the X window system it does nothing.
+class WindowConventions : public QObject {
+    Q_OBJECT
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
