@@ -33,28 +33,52 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name)
     return found;
 }
 
+// The atoms of a property of atoms, or none.
+std::vector<xcb_atom_t> atomsOf(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property)
+{
+    std::vector<xcb_atom_t> atoms;
+    const auto cookie = xcb_get_property(connection, 0, window, property, XCB_ATOM_ATOM, 0, 1024);
+    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr)) {
+        if (reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
+            const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+            atoms.assign(values, values + xcb_get_property_value_length(reply) / sizeof(xcb_atom_t));
+        }
+        std::free(reply);
+    }
+    return atoms;
+}
+
+void writeAtoms(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
+                const std::vector<xcb_atom_t>& atoms)
+{
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, property, XCB_ATOM_ATOM, 32,
+                        uint32_t(atoms.size()), atoms.data());
+}
+
 // Window managers read a window's states when it is mapped, and the toolkit adds its own to those
 // it finds on the unmapped window; a window manager drops them when the window is unmapped, so they
 // are written before every mapping.
 void addStatesBeforeMapping(xcb_connection_t* connection, xcb_window_t window)
 {
     const xcb_atom_t stateProperty = atom(connection, "_NET_WM_STATE");
-    std::vector<xcb_atom_t> states;
-    const auto cookie = xcb_get_property(connection, 0, window, stateProperty, XCB_ATOM_ATOM, 0, 1024);
-    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr)) {
-        if (reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
-            const auto* values = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-            states.assign(values, values + xcb_get_property_value_length(reply) / sizeof(xcb_atom_t));
-        }
-        std::free(reply);
-    }
+    std::vector<xcb_atom_t> states = atomsOf(connection, window, stateProperty);
     for (const char* name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
         const xcb_atom_t state = atom(connection, name);
         if (std::find(states.begin(), states.end(), state) == states.end())
             states.push_back(state);
     }
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, stateProperty, XCB_ATOM_ATOM, 32,
-                        uint32_t(states.size()), states.data());
+    writeAtoms(connection, window, stateProperty, states);
+}
+
+// The toolkit offers every window the focus by message, even one that never takes it; a window
+// manager that offers it there when the window under it closes leaves no window with the keys.
+void neverOfferFocus(xcb_connection_t* connection, xcb_window_t window)
+{
+    const xcb_atom_t protocolsProperty = atom(connection, "WM_PROTOCOLS");
+    std::vector<xcb_atom_t> protocols = atomsOf(connection, window, protocolsProperty);
+    const xcb_atom_t takeFocus = atom(connection, "WM_TAKE_FOCUS");
+    protocols.erase(std::remove(protocols.begin(), protocols.end(), takeFocus), protocols.end());
+    writeAtoms(connection, window, protocolsProperty, protocols);
 }
 
 // The toolkit writes these hints from the window flags at the window's creation, and for a
@@ -78,6 +102,8 @@ void followConventionsBeforeMapping(QWidget& window)
     addStatesBeforeMapping(connection, id);
     if (window.windowFlags() & Qt::FramelessWindowHint)
         allowOnlyClosing(connection, id);
+    if (window.windowFlags() & Qt::WindowDoesNotAcceptFocus)
+        neverOfferFocus(connection, id);
     xcb_flush(connection);
 }
 
