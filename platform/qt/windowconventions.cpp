@@ -70,6 +70,13 @@ void addStatesBeforeMapping(xcb_connection_t* connection, xcb_window_t window)
     writeAtoms(connection, window, stateProperty, states);
 }
 
+// Without a type, a window is a normal one to every window manager that follows the conventions;
+// with one, KWin lets the player move it whatever its Motif hints say.
+void leaveTypeUnsaid(xcb_connection_t* connection, xcb_window_t window)
+{
+    xcb_delete_property(connection, window, atom(connection, "_NET_WM_WINDOW_TYPE"));
+}
+
 // The toolkit offers every window the focus by message, even one that never takes it; a window
 // manager that offers it there when the window under it closes leaves no window with the keys.
 void neverOfferFocus(xcb_connection_t* connection, xcb_window_t window)
@@ -100,8 +107,11 @@ void followConventionsBeforeMapping(QWidget& window)
         return;
     const auto id = static_cast<xcb_window_t>(window.winId());
     addStatesBeforeMapping(connection, id);
-    if (window.windowFlags() & Qt::FramelessWindowHint)
+    if (window.windowFlags() & Qt::FramelessWindowHint) {
         allowOnlyClosing(connection, id);
+        if (window.windowType() == Qt::Window)
+            leaveTypeUnsaid(connection, id);
+    }
     if (window.windowFlags() & Qt::WindowDoesNotAcceptFocus)
         neverOfferFocus(connection, id);
     xcb_flush(connection);
