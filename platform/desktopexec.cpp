@@ -1,11 +1,8 @@
 #include "desktopexec.h"
 
-namespace {
-bool isBlank(QChar c)
-{
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
-}
+#include "commandblank.h"
 
+namespace {
 // A word with its field codes expanded as for a launch with nothing to pass: every "%" and the
 // character after it go, except "%%", which stands for "%". A "%" that ends the word stays.
 QString withoutCodes(QStringView word)
@@ -27,10 +24,10 @@ QString execWithoutFieldCodes(const QString& exec)
     qsizetype i = 0;
     while (i < exec.size()) {
         const qsizetype blanksStart = i;
-        while (i < exec.size() && isBlank(exec[i]))
+        while (i < exec.size() && isCommandBlank(exec[i]))
             ++i;
         const qsizetype wordStart = i;
-        while (i < exec.size() && !isBlank(exec[i]))
+        while (i < exec.size() && !isCommandBlank(exec[i]))
             ++i;
         const QStringView word = QStringView(exec).mid(wordStart, i - wordStart);
         // A word that goes takes the blanks before it along.

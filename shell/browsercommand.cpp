@@ -14,6 +14,11 @@ QString browserCommand(const BrowserRegistry& registry)
     return unquoteBrowserCommand(*stored);
 }
 
+QString browserLinkCommand(const QString& browserCommand)
+{
+    return browserCommand + QLatin1Char(' ') + QStringLiteral(TUTTIVA_WEB_ADDRESS);
+}
+
 QString unquoteBrowserCommand(QString command)
 {
     for (;;) {

@@ -112,5 +112,5 @@ void HelpScreen::openWebSite()
         return;
     }
     // A browser that cannot be started is ignored: the help simply stays open.
-    m_platform.launcher.start(m_browserCommand + QLatin1Char(' ') + WebAddress);
+    m_platform.launcher.start(browserLinkCommand(m_browserCommand));
 }

@@ -16,6 +16,5 @@ int main(int argc, char* argv[])
     QTextStream(stdout) << command << Qt::endl;
     if (!app.arguments().contains(QStringLiteral("--start")) || command.isEmpty())
         return 0;
-    const QString link = command + QLatin1Char(' ') + QStringLiteral(TUTTIVA_WEB_ADDRESS);
-    return DetachedProgramLauncher().start(link) ? 0 : 1;
+    return DetachedProgramLauncher().start(browserLinkCommand(command)) ? 0 : 1;
 }
