@@ -4,14 +4,42 @@
 #include "platform/qt/qtplatform.h"
 #include "platform/qt/quitsignals.h"
 #include "platform/qt/windowconventions.h"
+#include "platform/qt/xconnection.h"
 #include "platform/xcbchoice.h"
 #include "shell/widgets/windowhub.h"
 
 #include <QApplication>
 #include <QSessionManager>
 
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+// Where no X server answers, the toolkit aborts with advice to reinstall. Said here instead, in one
+// line, before anything is created or touched: which display was tried and what the game needs.
+bool displayAnswers(int argc, const char* const* argv)
+{
+    const std::optional<QByteArray> display =
+        xDisplayToOpen(chosenPlatform(argc, argv, qgetenv("QT_QPA_PLATFORM")), qgetenv("DISPLAY"),
+                       qgetenv("WAYLAND_DISPLAY"));
+    if (!display || (!display->isEmpty() && xDisplayAnswers(*display)))
+        return true;
+    const std::string program = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "Tuttiva";
+    if (display->isEmpty())
+        std::fprintf(stderr,
+                     "%s: no display is named (DISPLAY is not set); the game needs a graphical session\n",
+                     program.c_str());
+    else
+        std::fprintf(stderr, "%s: cannot open the display \"%s\"; the game needs a graphical session\n",
+                     program.c_str(), display->constData());
+    return false;
+}
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    if (!displayAnswers(argc, argv))
+        return 1;
     // Asked for through the environment, which a -platform option on the command line still beats.
     const bool xcb = chooseXcb(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"));
     if (xcb)

@@ -1,11 +1,11 @@
 #include "progressfiles.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 QString fileName(GameSet game)
@@ -33,6 +33,19 @@ std::optional<int> levelAfterWin(std::optional<int> stored, GameLevel won)
         return std::min(levelNumber(won) + 1, 3);
     return std::nullopt;
 }
+// The progress folder, created when missing; why it cannot be, or nothing.
+QString folderProblem(const QString& folder)
+{
+    const QFileInfo info(folder);
+    if (info.exists() && !info.isDir())
+        return QStringLiteral("%1 is not a folder").arg(folder);
+    std::error_code error;
+    std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), error);
+    if (error)
+        return QStringLiteral("the folder %1 cannot be made (%2)")
+            .arg(folder, QString::fromStdString(error.message()));
+    return {};
+}
 } // namespace
 
 QString progressFilePath(const QString& folder, GameSet game)
@@ -40,15 +53,20 @@ QString progressFilePath(const QString& folder, GameSet game)
     return folder + QLatin1Char('/') + fileName(game);
 }
 
-std::optional<int> readProgressNumber(const QString& path)
+StoredProgress readStoredProgress(const QString& path)
 {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
     // Only a regular file holds progress: opening a FIFO would block, and a device may never end.
-    if (!QFileInfo(path).isFile())
-        return std::nullopt;
+    if (!info.isFile())
+        return {std::nullopt, QStringLiteral("is not a regular file")};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+        return {std::nullopt, QStringLiteral("cannot be read (%1)").arg(file.errorString())};
     const QByteArray content = file.read(ProgressReadLimit);
+    if (file.error() != QFileDevice::NoError)
+        return {std::nullopt, QStringLiteral("cannot be read (%1)").arg(file.errorString())};
     const bool wholeFile = file.atEnd();
     qsizetype at = 0;
     while (at < content.size() && content[at] == ' ')
@@ -61,15 +79,20 @@ std::optional<int> readProgressNumber(const QString& path)
     // The number ends at a comma, a blank, a line end or the end of the file; "2x" is no number.
     if (at < content.size() && content[at] != ',' && content[at] != ' ' && content[at] != '\r' &&
         content[at] != '\n')
-        return std::nullopt;
+        return {};
     // Digits up to the read limit of a longer file may go on beyond it.
     if (at == content.size() && !wholeFile)
-        return std::nullopt;
+        return {};
     bool ok = false;
     const int number = content.mid(start, at - start).toInt(&ok);
     if (!ok)
-        return std::nullopt;
-    return number;
+        return {};
+    return {number, {}};
+}
+
+std::optional<int> readProgressNumber(const QString& path)
+{
+    return readStoredProgress(path).number;
 }
 
 int levelsOpenedBy(std::optional<int> stored)
@@ -77,24 +100,25 @@ int levelsOpenedBy(std::optional<int> stored)
     return stored && *stored >= 1 && *stored <= 3 ? *stored : 0;
 }
 
-bool recordWin(const QString& folder, GameSet game, GameLevel won)
+WinRecord recordWin(const QString& folder, GameSet game, GameLevel won)
 {
     const QString path = progressFilePath(folder, game);
-    // Anything but a regular file in its place is left alone, neither written through nor replaced.
-    const QFileInfo existing(path);
-    if (existing.exists() && !existing.isFile())
-        return false;
-    const std::optional<int> next = levelAfterWin(readProgressNumber(path), won);
+    const StoredProgress stored = readStoredProgress(path);
+    if (!stored.unreadable.isEmpty())
+        return {false, QStringLiteral("%1 %2, and is left as it is").arg(path, stored.unreadable)};
+    const std::optional<int> next = levelAfterWin(stored.number, won);
     if (!next)
-        return true;
-    if (!QDir().mkpath(folder))
-        return false;
+        return {true, {}};
+    if (const QString problem = folderProblem(folder); !problem.isEmpty())
+        return {false, problem};
     QSaveFile file(path);
     // A shared install may keep the folder closed to new files while the files themselves are open
     // to every player: the win is then written into the file in place.
     file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(QByteArray::number(*next) + "\r\n");
-    return file.commit();
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(QByteArray::number(*next) + "\r\n");
+        if (file.commit())
+            return {true, {}};
+    }
+    return {false, QStringLiteral("%1 cannot be written (%2)").arg(path, file.errorString())};
 }

@@ -16,9 +16,17 @@ QString progressFilePath(const QString& folder, GameSet game);
 // and a huge or endless file must cost no more than a small one.
 inline constexpr qsizetype ProgressReadLimit = 4096;
 
-// The first number of the file: leading blanks skipped, ending at a comma, a blank, a line end or
-// the end of the file, all within the first ProgressReadLimit bytes. Nothing when the file is
-// missing, unreadable, not a regular file (or a link to one) or holds no number there.
+// What a progress file holds, as far as it can be read.
+struct StoredProgress {
+    // The first number of the file: leading blanks skipped, ending at a comma, a blank, a line end
+    // or the end of the file, all within the first ProgressReadLimit bytes. Nothing when the file
+    // is missing, cannot be read or holds no number there.
+    std::optional<int> number;
+    // Why something that is there in the file's place could not be read ("is not a regular file",
+    // "cannot be read (Permission denied)"); empty when it was read or nothing is there.
+    QString unreadable;
+};
+StoredProgress readStoredProgress(const QString& path);
 std::optional<int> readProgressNumber(const QString& path);
 
 // How many levels a stored number opens on the menu: 1, 2 or 3; anything else opens none beyond
@@ -30,7 +38,12 @@ int levelsOpenedBy(std::optional<int> stored);
 // level 1 (no file, no number, a number out of range) gives the level after the one won, up to 3.
 // When none of this holds (2 stored, level 3 won) the file stays as it is. The rewrite replaces the
 // file atomically (it always holds the old or the new level) where the folder takes new files, and
-// writes into the file itself where only the file is writable; it creates the folder when missing;
-// false when it cannot be written or something other than a regular file is in its place, and the
-// game goes on.
-bool recordWin(const QString& folder, GameSet game, GameLevel won);
+// writes into the file itself where only the file is writable; it creates the folder when missing.
+// A file that is there but cannot be read, or is no regular file, is never written over: its level
+// is unknown, and a lower one must not replace it.
+struct WinRecord {
+    bool kept = false;
+    // Why the win was not kept, naming the file or folder, for whoever installed the game.
+    QString problem;
+};
+WinRecord recordWin(const QString& folder, GameSet game, GameLevel won);

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <fcntl.h>
+#include <functional>
 #include <future>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -16,6 +17,16 @@ Q_DECLARE_METATYPE(OptionalNumber)
 // Things other than a small regular file found where a progress file belongs.
 enum class OddFile { Fifo, LinkToDevZero, HugeFile, LinkToFile };
 Q_DECLARE_METATYPE(OddFile)
+
+// What stands in the way of keeping a win.
+enum class Obstacle {
+    FolderNameTakenByFile,
+    FileNameTakenByFolder,
+    DanglingLink,
+    ReadOnlyRunFolder,
+    UnreadableFile
+};
+Q_DECLARE_METATYPE(Obstacle)
 
 namespace {
 const QString Folder = QStringLiteral("Level");
@@ -74,6 +85,24 @@ template <typename Step> bool returnsWithoutBlocking(const QString& path, Step s
     return false;
 }
 
+// Runs the step as an ordinary player and returns what it returns. The administrator may read and
+// write anywhere: run as root, the step runs in a child process that drops to nobody.
+bool asPlayer(const std::function<bool()>& step)
+{
+    if (::geteuid() != 0)
+        return step();
+    const pid_t child = ::fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        constexpr uid_t Nobody = 65534;
+        const bool dropped = ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0;
+        ::_exit(dropped && step() ? 0 : 1);
+    }
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 long peakMemoryKilobytes()
 {
     rusage usage{};
@@ -97,8 +126,8 @@ class TestProgress : public QObject {
     void readerOnOddFiles();
     void writer_data();
     void writer();
-    void writerFailsWithoutStopping_data();
-    void writerFailsWithoutStopping();
+    void winNotKeptSaysWhy_data();
+    void winNotKeptSaysWhy();
     void writerOnOddFiles_data();
     void writerOnOddFiles();
     void rewriteReplacesTheFileWhole();
@@ -246,31 +275,79 @@ void TestProgress::writer()
         writeFile(progressFilePath(Folder, GameSet::Families), before);
     writeFile(progressFilePath(Folder, GameSet::Wind), "1\r\n");
 
-    QVERIFY(recordWin(Folder, GameSet::Families, won));
+    QVERIFY(recordWin(Folder, GameSet::Families, won).kept);
     QCOMPARE(contentOf(progressFilePath(Folder, GameSet::Families)), after);
     // Only the won game's file is written, and nothing is left beside the five files.
     QCOMPARE(contentOf(progressFilePath(Folder, GameSet::Wind)), QByteArray("1\r\n"));
     QCOMPARE(QDir(Folder).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
-void TestProgress::writerFailsWithoutStopping_data()
+void TestProgress::winNotKeptSaysWhy_data()
 {
-    QTest::addColumn<QString>("blocker");
-    QTest::addColumn<bool>("blockerIsFolder");
-    QTest::newRow("folder name taken by a file") << "Level" << false;
-    QTest::newRow("file name taken by a folder") << "Level/finstr.tvl" << true;
+    QTest::addColumn<Obstacle>("obstacle");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("folder name taken by a file")
+        << Obstacle::FolderNameTakenByFile << "Level is not a folder";
+    QTest::newRow("file name taken by a folder")
+        << Obstacle::FileNameTakenByFolder << "Level/finstr.tvl is not a regular file, and is left as it is";
+    QTest::newRow("link into a missing folder")
+        << Obstacle::DanglingLink << "Level/finstr.tvl cannot be written (No such file or directory)";
+    QTest::newRow("read-only run folder without its progress folder")
+        << Obstacle::ReadOnlyRunFolder << "the folder Level cannot be made (Permission denied)";
+    // Its level is unknown: a win of level 1 must not write 2 over a 3 that cannot be seen.
+    QTest::newRow("progress file that cannot be read")
+        << Obstacle::UnreadableFile
+        << "Level/finstr.tvl cannot be read (Permission denied), and is left as it is";
 }
 
-void TestProgress::writerFailsWithoutStopping()
+void TestProgress::winNotKeptSaysWhy()
 {
-    QFETCH(QString, blocker);
-    QFETCH(bool, blockerIsFolder);
-    if (blockerIsFolder)
-        QVERIFY(QDir().mkpath(blocker));
-    else
-        writeFile(blocker, "not a folder");
-    QVERIFY(!recordWin(Folder, GameSet::Families, GameLevel::Easy));
-    QCOMPARE(QFileInfo(blocker).isDir(), blockerIsFolder);
+    QFETCH(Obstacle, obstacle);
+    QFETCH(QString, problem);
+    const QString path = progressFilePath(Folder, GameSet::Families);
+    const QByteArray encoded = QFile::encodeName(path);
+    QCOMPARE(::chmod(QFile::encodeName(m_dir->path()).constData(), 0755), 0);
+    switch (obstacle) {
+    case Obstacle::FolderNameTakenByFile:
+        writeFile(Folder, "not a folder");
+        break;
+    case Obstacle::FileNameTakenByFolder:
+        QVERIFY(QDir().mkpath(path));
+        break;
+    case Obstacle::DanglingLink:
+        QVERIFY(QDir().mkpath(Folder));
+        QVERIFY(QFile::link(m_dir->filePath(QStringLiteral("missing/finstr.tvl")), path));
+        break;
+    case Obstacle::ReadOnlyRunFolder:
+        QCOMPARE(::chmod(".", 0555), 0);
+        break;
+    case Obstacle::UnreadableFile:
+        writeFile(path, "3\r\n");
+        QCOMPARE(::chmod(encoded.constData(), 0222), 0);
+        break;
+    }
+    struct stat before {};
+    const bool existed = ::lstat(encoded.constData(), &before) == 0;
+
+    const bool saidWhy = asPlayer([&] {
+        const WinRecord record = recordWin(Folder, GameSet::Families, GameLevel::Easy);
+        if (record.problem != problem)
+            qWarning().noquote() << "the problem reads:" << record.problem;
+        return !record.kept && record.problem == problem;
+    });
+    ::chmod(".", 0755);
+    QVERIFY(saidWhy);
+
+    // Whatever was in the file's place is still there, unchanged.
+    struct stat after {};
+    QCOMPARE(::lstat(encoded.constData(), &after) == 0, existed);
+    if (existed)
+        QCOMPARE(after.st_ino, before.st_ino);
+    if (obstacle == Obstacle::UnreadableFile) {
+        ::chmod(encoded.constData(), 0644);
+        QCOMPARE(contentOf(path), QByteArray("3\r\n"));
+    }
+    QCOMPARE(QFileInfo(Folder).isFile(), obstacle == Obstacle::FolderNameTakenByFile);
 }
 
 void TestProgress::writerOnOddFiles_data()
@@ -293,8 +370,8 @@ void TestProgress::writerOnOddFiles()
     QCOMPARE(::lstat(QFile::encodeName(path).constData(), &before), 0);
 
     bool recorded = !written;
-    QVERIFY(returnsWithoutBlocking(path,
-                                   [&] { recorded = recordWin(Folder, GameSet::Wind, GameLevel::Medium); }));
+    QVERIFY(returnsWithoutBlocking(
+        path, [&] { recorded = recordWin(Folder, GameSet::Wind, GameLevel::Medium).kept; }));
     QCOMPARE(recorded, written);
     // What is not a regular file is neither written through nor replaced; a link stays a link.
     struct stat after {};
@@ -316,7 +393,7 @@ void TestProgress::rewriteReplacesTheFileWhole()
     struct stat before {};
     QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
 
-    QVERIFY(recordWin(Folder, GameSet::Strings, GameLevel::Medium));
+    QVERIFY(recordWin(Folder, GameSet::Strings, GameLevel::Medium).kept);
 
     struct stat after {};
     QCOMPARE(::stat(QFile::encodeName(path).constData(), &after), 0);
@@ -336,23 +413,8 @@ void TestProgress::writesInPlaceWhereTheFolderRefusesNewFiles()
     QCOMPARE(::chmod(QFile::encodeName(Folder).constData(), 0555), 0);
     QCOMPARE(::chmod(QFile::encodeName(m_dir->path()).constData(), 0755), 0);
 
-    // The administrator may write anywhere: the win is recorded by an ordinary user.
-    const auto recordAsPlayer = [] { return recordWin(Folder, GameSet::Percussion, GameLevel::Easy); };
-    bool recorded = false;
-    if (::geteuid() == 0) {
-        const pid_t child = ::fork();
-        QVERIFY(child >= 0);
-        if (child == 0) {
-            constexpr uid_t Nobody = 65534;
-            const bool dropped = ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0;
-            ::_exit(dropped && recordAsPlayer() ? 0 : 1);
-        }
-        int status = 0;
-        QCOMPARE(::waitpid(child, &status, 0), child);
-        recorded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    } else {
-        recorded = recordAsPlayer();
-    }
+    const bool recorded =
+        asPlayer([] { return recordWin(Folder, GameSet::Percussion, GameLevel::Easy).kept; });
     ::chmod(QFile::encodeName(Folder).constData(), 0755);
 
     QVERIFY(recorded);

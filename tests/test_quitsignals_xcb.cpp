@@ -1,8 +1,8 @@
 // The real programs stopped from outside at every moment of their start-up: each ends within a
 // second, with status 0 once it can catch the signal, and leaves its folder as it was.
+#include "support/foldersnapshot.h"
 #include "support/scratchfolder.h"
 
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
@@ -11,20 +11,8 @@
 #include <csignal>
 
 namespace {
-const QStringList Programs = {QStringLiteral("TuttivaUK"), QStringLiteral("Tuttiva"), QStringLiteral("TuttivaNL")};
-
-// Every file below the folder with its content, to tell that nothing was written or left behind.
-QMap<QString, QByteArray> snapshot(const QString& folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        files.insert(path, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(folder)"));
-    }
-    return files;
-}
+const QStringList Programs = {QStringLiteral("TuttivaUK"), QStringLiteral("Tuttiva"),
+                              QStringLiteral("TuttivaNL")};
 
 // Whether the process has its own handler for the signal now, as the kernel reports it.
 bool catches(qint64 pid, int signalNumber)

@@ -79,6 +79,7 @@ class WonScreenTest : public QObject {
     void headingNamesTheGameInFrench();
     void timeFieldsShowMinutesAndSeconds_data();
     void timeFieldsShowMinutesAndSeconds();
+    void winThatCannotBeKeptIsNamedOnStandardError();
 
   private:
     QTemporaryDir m_workDir;
@@ -227,6 +228,31 @@ void WonScreenTest::timeFieldsShowMinutesAndSeconds()
     screen.load();
     QCOMPARE(digitsShown(screen, "minutes"), QStringLiteral("03"));
     QCOMPARE(digitsShown(screen, "seconds"), QStringLiteral("25"));
+}
+
+// The folder's name is taken by a file: the screen works as ever, and the reason is said once.
+void WonScreenTest::winThatCannotBeKeptIsNamedOnStandardError()
+{
+    const Edition& texts = ::edition(EditionId::English);
+    QDir(texts.progressFolder).removeRecursively();
+    QFile blocker(texts.progressFolder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    FakePlatform fake;
+    Platform platform = fake.platform();
+    FakeHub hub(texts, platform);
+    BoardWindow& board = hub.startGame(GameSet::Wind, GameLevel::Easy);
+    WonScreen screen(texts, platform, board, hub);
+
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(QCoreApplication::applicationName() +
+                                    QStringLiteral(": the win was not kept: Level is not a folder")));
+    screen.load();
+
+    QCOMPARE(hub.calls, QStringList{"rereadProgress"});
+    QVERIFY(!board.isEnabled());
+    QVERIFY(QFileInfo(texts.progressFolder).isFile());
+    QVERIFY(blocker.remove());
 }
 
 QTEST_MAIN(WonScreenTest)

@@ -8,6 +8,10 @@ class TestXcbChoice : public QObject {
   private Q_SLOTS:
     void xcbOnlyWhereUnchosenAndXIsThere_data();
     void xcbOnlyWhereUnchosenAndXIsThere();
+    void commandLineBeatsEnvironment_data();
+    void commandLineBeatsEnvironment();
+    void xDisplayCheckedOnlyWhereXcbWillOpenIt_data();
+    void xDisplayCheckedOnlyWhereXcbWillOpenIt();
 };
 
 void TestXcbChoice::xcbOnlyWhereUnchosenAndXIsThere_data()
@@ -31,6 +35,72 @@ void TestXcbChoice::xcbOnlyWhereUnchosenAndXIsThere()
     QFETCH(QByteArray, display);
     QFETCH(bool, xcb);
     QCOMPARE(chooseXcb(chosenPlatform, display), xcb);
+}
+
+void TestXcbChoice::commandLineBeatsEnvironment_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("environment");
+    QTest::addColumn<QByteArray>("chosen");
+    QTest::newRow("no option") << QStringList{"TuttivaUK"} << QByteArray("wayland") << QByteArray("wayland");
+    QTest::newRow("-platform") << QStringList{"TuttivaUK", "-platform", "offscreen"} << QByteArray("xcb")
+                               << QByteArray("offscreen");
+    QTest::newRow("--platform") << QStringList{"TuttivaUK", "--platform", "xcb"} << QByteArray()
+                                << QByteArray("xcb");
+    QTest::newRow("-platform without a value")
+        << QStringList{"TuttivaUK", "-platform"} << QByteArray("wayland") << QByteArray("wayland");
+}
+
+void TestXcbChoice::commandLineBeatsEnvironment()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, environment);
+    QFETCH(QByteArray, chosen);
+    std::vector<QByteArray> bytes;
+    for (const QString& argument : arguments)
+        bytes.push_back(argument.toLocal8Bit());
+    std::vector<const char*> argv;
+    for (const QByteArray& argument : bytes)
+        argv.push_back(argument.constData());
+    QCOMPARE(chosenPlatform(int(argv.size()), argv.data(), environment), chosen);
+}
+
+void TestXcbChoice::xDisplayCheckedOnlyWhereXcbWillOpenIt_data()
+{
+    QTest::addColumn<QByteArray>("chosenPlatform");
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("waylandDisplay");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<QByteArray>("checkedDisplay");
+    QTest::newRow("X session") << QByteArray() << QByteArray(":0") << QByteArray() << true
+                               << QByteArray(":0");
+    QTest::newRow("no display at all")
+        << QByteArray() << QByteArray() << QByteArray() << true << QByteArray();
+    QTest::newRow("Wayland with XWayland")
+        << QByteArray() << QByteArray(":1") << QByteArray("wayland-0") << true << QByteArray(":1");
+    QTest::newRow("Wayland alone") << QByteArray() << QByteArray() << QByteArray("wayland-0") << false
+                                   << QByteArray();
+    QTest::newRow("xcb chosen") << QByteArray("xcb") << QByteArray(":208") << QByteArray() << true
+                                << QByteArray(":208");
+    QTest::newRow("xcb chosen with options")
+        << QByteArray("xcb:nograb") << QByteArray() << QByteArray() << true << QByteArray();
+    QTest::newRow("offscreen chosen")
+        << QByteArray("offscreen") << QByteArray() << QByteArray() << false << QByteArray();
+    QTest::newRow("a list chosen") << QByteArray("xcb;offscreen") << QByteArray(":208") << QByteArray()
+                                   << false << QByteArray();
+}
+
+void TestXcbChoice::xDisplayCheckedOnlyWhereXcbWillOpenIt()
+{
+    QFETCH(QByteArray, chosenPlatform);
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, waylandDisplay);
+    QFETCH(bool, checked);
+    QFETCH(QByteArray, checkedDisplay);
+    const std::optional<QByteArray> toOpen = xDisplayToOpen(chosenPlatform, display, waylandDisplay);
+    QCOMPARE(toOpen.has_value(), checked);
+    if (checked)
+        QCOMPARE(*toOpen, checkedDisplay);
 }
 
 QTEST_GUILESS_MAIN(TestXcbChoice)

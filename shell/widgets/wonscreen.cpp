@@ -7,6 +7,8 @@
 #include "shell/progressfiles.h"
 #include "shellroutes.h"
 
+#include <QCoreApplication>
+#include <QDebug>
 #include <QLabel>
 
 namespace {
@@ -56,7 +58,12 @@ void WonScreen::takeOverTheGame()
         if (m_edition.won.gameSentences)
             m_heading->setText((*m_edition.won.gameSentences)[indexOf(*game)]);
         // Only the easy and medium marks are consulted; without either the level counts as hard.
-        recordWin(m_edition.progressFolder, *game, m_board.levelMark().value_or(GameLevel::Hard));
+        const WinRecord record =
+            recordWin(m_edition.progressFolder, *game, m_board.levelMark().value_or(GameLevel::Hard));
+        // The screens go on as if it were kept; whoever installed the game learns what to mend.
+        if (!record.kept)
+            qWarning().noquote() << QCoreApplication::applicationName() +
+                                        QStringLiteral(": the win was not kept: ") + record.problem;
     }
     // The file is written before the menu reads it again.
     m_routes.rereadProgress();
