@@ -50,7 +50,7 @@ Edition makeDutch()
     e.menu.mascotToolTip = "Help";
 
     e.startup = englishStartupLayout();
-    e.startup.tooNarrow = "De minimale resolutie moet zijn: 800 x 600";
+    e.startup.tooSmall = "De minimale resolutie moet zijn: 800 x 600";
     e.startup.changeResolution = "Verander uw resolutie a.u.b!";
 
     e.splash.waiting = {"Even geduld a.u.b, Pendulaxo start op", {1560, 360, 2040, 855}};

@@ -76,12 +76,12 @@ struct StartupDialogDesign {
     // The caption and the button read the same in every edition.
     QString caption = QStringLiteral("Pendulaxo");
     QString okCaption = QStringLiteral("Ok!");
-    QString tooNarrow;
+    QString tooSmall;
     QString changeResolution;
     TwipsSize inner;
     TwipsRect ok;
     TwipsRect frame;
-    TwipsRect tooNarrowPlace;
+    TwipsRect tooSmallPlace;
     TwipsRect changeResolutionPlace;
 };
 

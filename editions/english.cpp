@@ -49,7 +49,7 @@ Edition makeEnglish()
     e.menu.mascotToolTip = "Help";
 
     e.startup = englishStartupLayout();
-    e.startup.tooNarrow = "Minimal resolution must be 800 x 600";
+    e.startup.tooSmall = "Minimal resolution must be 800 x 600";
     e.startup.changeResolution = "Please change your resolution!";
 
     e.splash.waiting = {"Please wait while Pendulaxo's load", {1560, 360, 2040, 855}};

@@ -59,12 +59,12 @@ Edition makeFrench()
     e.menu.mascotToolTip = "Aide de Pendulaxo";
     e.menu.closesBackdropFirst = true;
 
-    e.startup.tooNarrow = "La résolution minimale pour pouvoir jouer avec Pendulaxo doit être de 800 x 600";
+    e.startup.tooSmall = "La résolution minimale pour pouvoir jouer avec Pendulaxo doit être de 800 x 600";
     e.startup.changeResolution = "Veuillez changer la résolution!";
     e.startup.inner = {3705, 2655};
     e.startup.ok = {1200, 1920, 1455, 375};
     e.startup.frame = {120, 0, 3495, 2535};
-    e.startup.tooNarrowPlace = {120, 240, 3135, 975};
+    e.startup.tooSmallPlace = {120, 240, 3135, 975};
     e.startup.changeResolutionPlace = {120, 1320, 3135, 615};
 
     e.splash.waiting = {"Veuillez patienter pendant le chargement de Pendulaxo", {1560, 240, 2040, 855}};

@@ -23,7 +23,7 @@ StartupDialogDesign englishStartupLayout()
     d.inner = {3630, 2655};
     d.ok = {1080, 1920, 1455, 375};
     d.frame = {120, 120, 3375, 2415};
-    d.tooNarrowPlace = {480, 360, 2535, 735};
+    d.tooSmallPlace = {480, 360, 2535, 735};
     d.changeResolutionPlace = {120, 1200, 3135, 615};
     return d;
 }

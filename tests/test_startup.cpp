@@ -18,9 +18,9 @@ class TestStartup : public QObject {
     void cleanup();
     void sizeDecides_data();
     void sizeDecides();
-    void narrowDialogShowsTheEditionsTexts_data();
-    void narrowDialogShowsTheEditionsTexts();
-    void recheckHandsOverOnceWideEnough();
+    void tooSmallDialogShowsTheEditionsTexts_data();
+    void tooSmallDialogShowsTheEditionsTexts();
+    void recheckHandsOverOnceLargeEnough();
     void screenChangingDuringTheLoad_data();
     void screenChangingDuringTheLoad();
     void okReadsTheScreenForEachStep_data();
@@ -108,7 +108,7 @@ void TestStartup::sizeDecides()
     QVERIFY(m_fake->taskbarCalls.isEmpty());
 }
 
-void TestStartup::narrowDialogShowsTheEditionsTexts_data()
+void TestStartup::tooSmallDialogShowsTheEditionsTexts_data()
 {
     QTest::addColumn<EditionId>("id");
     QTest::newRow("English") << EditionId::English;
@@ -116,7 +116,7 @@ void TestStartup::narrowDialogShowsTheEditionsTexts_data()
     QTest::newRow("Dutch") << EditionId::Dutch;
 }
 
-void TestStartup::narrowDialogShowsTheEditionsTexts()
+void TestStartup::tooSmallDialogShowsTheEditionsTexts()
 {
     QFETCH(EditionId, id);
     const Edition& chosen = edition(id);
@@ -135,12 +135,12 @@ void TestStartup::narrowDialogShowsTheEditionsTexts()
     QStringList texts;
     for (const QLabel* label : dialog.findChildren<QLabel*>())
         texts << label->text();
-    QVERIFY(texts.contains(chosen.startup.tooNarrow));
+    QVERIFY(texts.contains(chosen.startup.tooSmall));
     QVERIFY(texts.contains(chosen.startup.changeResolution));
     QCOMPARE(dialog.okButton().text(), QStringLiteral("Ok!"));
 }
 
-void TestStartup::recheckHandsOverOnceWideEnough()
+void TestStartup::recheckHandsOverOnceLargeEnough()
 {
     startOn({799, 600});
     StartupDialog& dialog = *m_hub->startupDialog();
@@ -159,8 +159,8 @@ void TestStartup::recheckHandsOverOnceWideEnough()
 }
 
 namespace {
-constexpr int Narrow = 640;
-constexpr int Wide = 1024;
+constexpr int TooSmall = 640;
+constexpr int LargeEnough = 1024;
 
 std::deque<QSize> twipsReadings(const QList<int>& widths)
 {
@@ -179,18 +179,18 @@ void TestStartup::screenChangingDuringTheLoad_data()
     QTest::addColumn<bool>("shown");
     QTest::addColumn<bool>("handedOver");
     QTest::addColumn<bool>("waiting");
-    QTest::newRow("widened after step 2")
-        << QList<int>{Narrow, Narrow, Wide, Wide, Wide} << false << true << false;
-    QTest::newRow("widened for step 3 only")
-        << QList<int>{Narrow, Narrow, Wide, Wide, Narrow} << true << true << true;
-    QTest::newRow("widened for step 4")
-        << QList<int>{Narrow, Narrow, Narrow, Wide} << false << false << false;
-    QTest::newRow("narrowed for step 4")
-        << QList<int>{Wide, Wide, Wide, Wide, Narrow} << false << true << true;
-    QTest::newRow("narrowed after step 2")
-        << QList<int>{Wide, Wide, Narrow, Narrow} << false << false << true;
-    QTest::newRow("narrowed for step 3 only")
-        << QList<int>{Wide, Wide, Narrow, Wide} << false << false << false;
+    QTest::newRow("enlarged after step 2")
+        << QList<int>{TooSmall, TooSmall, LargeEnough, LargeEnough, LargeEnough} << false << true << false;
+    QTest::newRow("enlarged for step 3 only")
+        << QList<int>{TooSmall, TooSmall, LargeEnough, LargeEnough, TooSmall} << true << true << true;
+    QTest::newRow("enlarged for step 4")
+        << QList<int>{TooSmall, TooSmall, TooSmall, LargeEnough} << false << false << false;
+    QTest::newRow("shrunk for step 4")
+        << QList<int>{LargeEnough, LargeEnough, LargeEnough, LargeEnough, TooSmall} << false << true << true;
+    QTest::newRow("shrunk after step 2")
+        << QList<int>{LargeEnough, LargeEnough, TooSmall, TooSmall} << false << false << true;
+    QTest::newRow("shrunk for step 3 only")
+        << QList<int>{LargeEnough, LargeEnough, TooSmall, LargeEnough} << false << false << false;
 }
 
 void TestStartup::screenChangingDuringTheLoad()
@@ -213,10 +213,10 @@ void TestStartup::screenChangingDuringTheLoad()
     if (!waiting)
         return;
 
-    // A dialog left open, shown or not, hands over at the first tick on a wide screen, and
+    // A dialog left open, shown or not, hands over at the first tick on a large enough screen, and
     // a splash already shown stays the only one.
     const SplashWindow* splash = m_hub->splash();
-    m_fake->screenTwips = QSize(Wide, 600) * 15;
+    m_fake->screenTwips = QSize(LargeEnough, 600) * 15;
     dialog.recheck();
     QVERIFY(!dialog.isVisible());
     QVERIFY(!dialog.recheckTimer().isActive());
@@ -233,10 +233,10 @@ void TestStartup::okReadsTheScreenForEachStep_data()
     QTest::addColumn<QList<int>>("readings");
     QTest::addColumn<bool>("handsOver");
     QTest::addColumn<bool>("opensNote");
-    QTest::newRow("still narrow") << QList<int>{Narrow, Narrow} << false << true;
-    QTest::newRow("widened before the tick") << QList<int>{Wide, Wide, Wide} << true << false;
-    QTest::newRow("widened between the readings") << QList<int>{Narrow, Wide} << false << false;
-    QTest::newRow("narrowed between the readings") << QList<int>{Wide, Wide, Narrow} << true << true;
+    QTest::newRow("still too small") << QList<int>{TooSmall, TooSmall} << false << true;
+    QTest::newRow("enlarged before the tick") << QList<int>{LargeEnough, LargeEnough, LargeEnough} << true << false;
+    QTest::newRow("enlarged between the readings") << QList<int>{TooSmall, LargeEnough} << false << false;
+    QTest::newRow("shrunk between the readings") << QList<int>{LargeEnough, LargeEnough, TooSmall} << true << true;
 }
 
 void TestStartup::okReadsTheScreenForEachStep()
@@ -244,7 +244,7 @@ void TestStartup::okReadsTheScreenForEachStep()
     QFETCH(QList<int>, readings);
     QFETCH(bool, handsOver);
     QFETCH(bool, opensNote);
-    startOn({Narrow, 480});
+    startOn({TooSmall, 480});
     StartupDialog& dialog = *m_hub->startupDialog();
     m_fake->screenTwipsReadings = twipsReadings(readings);
 

@@ -10,7 +10,7 @@ class ShellRoutes {
   public:
     virtual ~ShellRoutes() = default;
 
-    // The screen is wide enough: the splash, shown once in a run however often this is asked.
+    // The screen is large enough: the splash, shown once in a run however often this is asked.
     virtual void showSplash() = 0;
     virtual Backdrop& backdrop() = 0;
 

@@ -71,7 +71,7 @@ void StartupDialog::buildDesign()
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     frame->setGeometry(toPixels(design.frame));
     // The frame holds the texts; their places are inside it.
-    addText(design.tooNarrow, design.tooNarrowPlace, *frame);
+    addText(design.tooSmall, design.tooSmallPlace, *frame);
     addText(design.changeResolution, design.changeResolutionPlace, *frame);
     m_ok = new QPushButton(design.okCaption, this);
     m_ok->setGeometry(toPixels(design.ok));
