@@ -2,6 +2,7 @@
 #include "editions/edition.h"
 #include "platform/qt/desktopdefaultbrowser.h"
 #include "platform/qt/qtplatform.h"
+#include "platform/qt/qtwindowsystem.h"
 #include "platform/qt/quitsignals.h"
 #include "platform/qt/windowconventions.h"
 #include "platform/qt/xconnection.h"
@@ -61,7 +62,8 @@ int main(int argc, char* argv[])
     DesktopDefaultBrowser browser;
     DetachedProgramLauncher launcher;
     SteadyClock clock;
-    Platform platform{sound, screen, taskbar, documents, browser, launcher, clock};
+    QtWindowSystem windows;
+    Platform platform{sound, screen, taskbar, documents, browser, launcher, clock, windows};
 
     WindowHub hub(edition(TUTTIVA_EDITION), platform);
     // However the program is stopped, the menu's unload runs and shows the taskbar again. A stop

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+class WindowSystem;
+
 // The game's thin layer over the operating system. The windows reach the system only through
 // these interfaces; the real implementations live in platform/qt, the tests bring fakes.
 
@@ -78,4 +80,5 @@ struct Platform {
     BrowserRegistry& browser;
     ProgramLauncher& launcher;
     MonotonicClock& clock;
+    WindowSystem& windows;
 };

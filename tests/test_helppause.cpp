@@ -91,13 +91,10 @@ void TestHelpPause::helpHoldsItsGameInEveryOrder_data()
         << QStringList{"help", "restart", "help back"} << "playing" << false << 10;
     QTest::newRow("Restart twice under the help, Alt+F4 on the help")
         << QStringList{"help", "restart", "restart", "close help"} << "playing" << false << 10;
-    QTest::newRow("won under the help") << QStringList{"help", "win"} << "ended" << true << -1;
-    QTest::newRow("won under the help, Back") << QStringList{"help", "win", "help back"} << "ended" << false << -1;
-    QTest::newRow("won under the help, Yes") << QStringList{"help", "win", "yes"} << "paused" << true << -1;
-    QTest::newRow("won under the help, Yes, Back")
-        << QStringList{"help", "win", "yes", "help back"} << "playing" << false << 10;
-    QTest::newRow("won under the help, Back, Yes")
-        << QStringList{"help", "win", "help back", "yes"} << "playing" << false << 10;
+    // The board brought over its help (Alt+Tab) and the game won there: the game lets go of the help,
+    // and "Yes" plays the next game at once.
+    QTest::newRow("won under the help") << QStringList{"help", "win"} << "ended" << false << -1;
+    QTest::newRow("won under the help, Yes") << QStringList{"help", "win", "yes"} << "playing" << false << 10;
     QTest::newRow("won under the help, No") << QStringList{"help", "win", "no"} << "gone" << false << -1;
     QTest::newRow("won under the help, Alt+F4 on the won screen")
         << QStringList{"help", "win", "close won"} << "gone" << false << -1;
@@ -106,7 +103,7 @@ void TestHelpPause::helpHoldsItsGameInEveryOrder_data()
     QTest::newRow("the board's Back under the help")
         << QStringList{"help", "board back"} << "gone" << false << -1;
     QTest::newRow("Restart, then won, under the help")
-        << QStringList{"help", "restart", "win", "help back"} << "ended" << false << -1;
+        << QStringList{"help", "restart", "win"} << "ended" << false << -1;
 }
 
 void TestHelpPause::helpHoldsItsGameInEveryOrder()
@@ -133,7 +130,6 @@ void TestHelpPause::helpHoldsItsGameInEveryOrder()
     if (game == "gone") {
         QVERIFY(!board);
         QVERIFY(menu.isEnabled());
-        QVERIFY(!help || !help->pausedGame());
         return;
     }
     QVERIFY(board);

@@ -1,6 +1,5 @@
-// The help screen: "Back" to the menu or to a paused game, the one browser lookup per run, and the
-// web link with and without a known browser.
-#include "board/elapsedtimeformat.h"
+// The help screen: "Back" and the window manager's close leave it, the one browser lookup per run,
+// and the web link with and without a known browser.
 #include "common/widgets/labelbutton.h"
 #include "shell/widgets/helpscreen.h"
 #include "support/fakehub.h"
@@ -31,10 +30,8 @@ void click(HelpScreen& help, const char* button)
 class HelpScreenTest : public QObject {
     Q_OBJECT
   private Q_SLOTS:
-    void backFromTheMenuLeavesTheBoardAlone();
-    void backFromAGameResumesIt();
-    void windowManagerCloseActsAsBack();
-    void backAfterItsGameWentLeavesTheNextGameAlone();
+    void backAndTheWindowManagersCloseLeaveTheHelp_data();
+    void backAndTheWindowManagersCloseLeaveTheHelp();
     void looksTheBrowserUpOncePerRun();
     void linkStartsTheBrowserWithTheAddress_data();
     void linkStartsTheBrowserWithTheAddress();
@@ -42,104 +39,42 @@ class HelpScreenTest : public QObject {
     void linkWithoutABrowserShowsTheMessage();
 };
 
-void HelpScreenTest::backFromTheMenuLeavesTheBoardAlone()
+void HelpScreenTest::backAndTheWindowManagersCloseLeaveTheHelp_data()
 {
-    FakePlatform fake;
-    Platform platform = fake.platform();
-    HelpScreen help(englishEdition(), platform);
-    help.load();
-    help.show();
-    click(help, "back");
-    QVERIFY(!help.isVisible());
-    QVERIFY(!help.pausedGame());
+    QTest::addColumn<bool>("byWindowManager");
+    QTest::newRow("Back") << false;
+    QTest::newRow("Alt+F4") << true;
 }
 
-void HelpScreenTest::backFromAGameResumesIt()
+// Whether a game goes on is the board's to know: the help only asks to be left, and the window
+// manager's close never ends the help window, which is only hidden until the program ends.
+void HelpScreenTest::backAndTheWindowManagersCloseLeaveTheHelp()
 {
+    QFETCH(bool, byWindowManager);
     FakePlatform fake;
     Platform platform = fake.platform();
     FakeHub hub(englishEdition(), platform);
-    BoardWindow& board = hub.startGame(GameSet::Wind, GameLevel::Medium);
-    HelpScreen help(englishEdition(), platform);
-    help.load();
-    board.setBeatPeriod(300);
-
-    // 3 min 25 s into the game the board's "Help" shows the help, flags it, stops the beat and
-    // sets the clock aside; the player then reads the help for 95 s.
-    fake.now += 205'000;
-    help.show();
-    help.holdPausedGame(board);
-    board.pauseForHelp();
-    fake.now += 95'000;
-
-    click(help, "back");
-    QVERIFY(!help.isVisible());
-    QVERIFY(!help.pausedGame());
-    QVERIFY(board.isVisible());
-    QVERIFY(board.isEnabled());
-    QVERIFY(board.beatRunning());
-    QCOMPARE(board.beatPeriod(), 300);
-    QCOMPARE(hub.calls, QStringList());
-    // The clock goes on from where it stood when the help opened: ten seconds of play later the
-    // next tick shows 3 min 35 s.
-    fake.now += 10'000;
-    QTRY_COMPARE(board.elapsedText(), formatElapsed(215'000));
-}
-
-// Alt+F4 on the help over a paused game must not leave the game paused for good, nor end the help
-// window, which is only ever hidden until the program ends.
-void HelpScreenTest::windowManagerCloseActsAsBack()
-{
-    FakePlatform fake;
-    Platform platform = fake.platform();
-    FakeHub hub(englishEdition(), platform);
-    BoardWindow& board = hub.startGame(GameSet::Strings, GameLevel::Easy);
-    QPointer<HelpScreen> help = new HelpScreen(englishEdition(), platform);
-    help->load();
+    QPointer<HelpScreen> help = new HelpScreen(englishEdition(), platform, hub);
     help->setAttribute(Qt::WA_DeleteOnClose);
+    help->load();
     help->show();
-    help->holdPausedGame(board);
-    board.pauseForHelp();
 
-    closeFromWindowManager(help);
+    if (byWindowManager)
+        closeFromWindowManager(help);
+    else
+        click(*help, "back");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(help);
-    QVERIFY(!help->isVisible());
-    QVERIFY(!help->pausedGame());
-    QVERIFY(board.beatRunning());
+    QCOMPARE(hub.calls, QStringList{"leaveHelp"});
     delete help;
-}
-
-// The game that the help paused may be closed while the help is up; "Back" must then leave the
-// next game alone instead of pausing its clock.
-void HelpScreenTest::backAfterItsGameWentLeavesTheNextGameAlone()
-{
-    FakePlatform fake;
-    Platform platform = fake.platform();
-    FakeHub hub(englishEdition(), platform);
-    HelpScreen help(englishEdition(), platform);
-    help.load();
-    BoardWindow& paused = hub.startGame(GameSet::Wind, GameLevel::Easy);
-    help.show();
-    help.holdPausedGame(paused);
-    paused.pauseForHelp();
-    hub.closeBoard();
-
-    BoardWindow& next = hub.startGame(GameSet::Strings, GameLevel::Easy);
-    fake.now += 5'000;
-    click(help, "back");
-    QVERIFY(!help.pausedGame());
-    QVERIFY(next.beatRunning());
-    fake.now += 1'000;
-    next.tick();
-    QCOMPARE(next.elapsedText(), formatElapsed(6'000));
 }
 
 void HelpScreenTest::looksTheBrowserUpOncePerRun()
 {
     FakePlatform fake;
     Platform platform = fake.platform();
-    HelpScreen help(englishEdition(), platform);
+    FakeHub hub(englishEdition(), platform);
+    HelpScreen help(englishEdition(), platform, hub);
     help.load();
     QCOMPARE(fake.browserLookups, 1);
 
@@ -176,7 +111,8 @@ void HelpScreenTest::linkStartsTheBrowserWithTheAddress()
     fake.browserCommand = stored;
     fake.launchSucceeds = starts;
     Platform platform = fake.platform();
-    HelpScreen help(englishEdition(), platform);
+    FakeHub hub(englishEdition(), platform);
+    HelpScreen help(englishEdition(), platform, hub);
     help.load();
     help.show();
 
@@ -206,7 +142,8 @@ void HelpScreenTest::linkWithoutABrowserShowsTheMessage()
     FakePlatform fake;
     fake.browserCommand = stored;
     Platform platform = fake.platform();
-    HelpScreen help(texts, platform);
+    FakeHub hub(texts, platform);
+    HelpScreen help(texts, platform, hub);
     help.load();
     help.show();
 

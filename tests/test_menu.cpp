@@ -236,6 +236,9 @@ void TestMenu::closingShowsTaskbarAndClosesTheOthers()
     MenuWindow& menu = openMenu(rig);
     QTest::keyClick(&menu, Qt::Key_F1);
     QVERIFY(rig.hub.loadedHelp() && rig.hub.loadedHelp()->isVisible());
+    // Keys reach the menu once the help has gone; the system closes it with the help up.
+    if (way != "system")
+        rig.hub.leaveHelp();
 
     if (way == "Esc")
         QTest::keyClick(&menu, Qt::Key_Escape);
@@ -294,7 +297,9 @@ void TestMenu::mascotAndF1ShowTheHelp()
         QTest::keyClick(&menu, Qt::Key_F1);
     HelpScreen* help = rig.hub.loadedHelp();
     QVERIFY(help && help->isVisible());
-    QVERIFY(!help->pausedGame());
+    // In front of the menu, with the keys.
+    QCOMPARE(rig.fake.stacked, (QList<QWidget*>{rig.hub.loadedBackdrop(), &menu, help}));
+    QCOMPARE(rig.fake.keysGivenTo, help);
     QVERIFY(menu.isEnabled());
     QVERIFY(!rig.hub.loadedBoard());
 }

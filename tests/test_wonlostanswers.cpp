@@ -86,7 +86,9 @@ void WonLostAnswersTest::yesPlaysTheSameGameAgain()
 
     QVERIFY(!outcome || !outcome->isVisible());
     QVERIFY(deletedAfterClose(outcome));
-    QCOMPARE(hub.calls, screen == "won" ? QStringList{"rereadProgress"} : QStringList());
+    // The board comes to the front again.
+    QCOMPARE(hub.calls,
+             (screen == "won" ? QStringList{"rereadProgress", "showBoard"} : QStringList{"showBoard"}));
     QCOMPARE(board.gameMark(), GameSet::Percussion);
     QCOMPARE(board.levelMark(), GameLevel::Medium);
     QCOMPARE(board.beatPeriod(), startInterval(GameSet::Percussion, GameLevel::Medium));

@@ -259,7 +259,7 @@ void BoardWindow::restartGame()
 
 void BoardWindow::endGame(GameEnd end)
 {
-    m_ended = true;
+    m_pausedForHelp = false;
     stopBeatAndClock();
     setEnabled(false);
     if (end == GameEnd::Lost)
@@ -268,9 +268,8 @@ void BoardWindow::endGame(GameEnd end)
 
 void BoardWindow::playAgain()
 {
-    m_ended = false;
     restartGame();
-    setBeatRunning(!m_pausedForHelp);
+    setBeatRunning(true);
     setClockRunning(true);
     setEnabled(true);
     m_zero->hide();
@@ -281,22 +280,17 @@ void BoardWindow::pauseForHelp()
     if (m_pausedForHelp)
         return;
     m_pausedForHelp = true;
-    if (m_ended)
-        return;
     setBeatRunning(false);
     m_clock.setAside();
 }
 
-bool BoardWindow::resumeAfterHelp()
+void BoardWindow::resumeAfterHelp()
 {
     if (!m_pausedForHelp)
-        return false;
+        return;
     m_pausedForHelp = false;
-    if (m_ended)
-        return false;
     m_clock.takeBack();
     setBeatRunning(true);
-    return true;
 }
 
 QString BoardWindow::elapsedText() const

@@ -59,18 +59,17 @@ class BoardWindow : public QWidget {
     // The reset, the same game set up again, the start interval and the clock from zero.
     void restartGame();
     // The end of a game: the beat and the clock stop and the board takes no more input; a lost
-    // game also lays the "0" over the points.
+    // game also lays the "0" over the points. A help that paused the game lets go of it.
     void endGame(GameEnd end);
     // "Yes" after the end: the same game again from the start, running and taking input, without
     // the "0".
     void playAgain();
     // The help that this board opened is up: the game is paused, its beat off and its elapsed time
-    // set aside, for as long as the help stays, whatever happens meanwhile: a restart under the help
-    // starts the new game paused at zero, and an ended game stays ended. When the help goes, the
-    // time is taken back and the beat goes on; true when there is a game going on again. Pausing
-    // twice, or resuming a board that is not paused, changes nothing.
+    // set aside, for as long as the help stays: a restart under the help starts the new game paused
+    // at zero. When the help goes, the time is taken back and the beat goes on. Pausing twice, or
+    // resuming a board that is not paused, changes nothing.
     void pauseForHelp();
-    bool resumeAfterHelp();
+    void resumeAfterHelp();
     bool pausedForHelp() const { return m_pausedForHelp; }
 
     QString elapsedText() const;
@@ -135,8 +134,7 @@ class BoardWindow : public QWidget {
     std::optional<GameSet> m_gameMark;
     std::optional<GameLevel> m_levelMark;
     // The game's state, from which the beat and the clock follow: the beat runs while the game is
-    // neither ended nor paused, and the elapsed time is set aside while it is paused.
-    bool m_ended = false;
+    // not paused, and the elapsed time is set aside while it is; an ended game is never paused.
     bool m_pausedForHelp = false;
     bool m_mascotPhase = false;
     MascotPose m_mascotPose = MascotPose::Right;

@@ -22,13 +22,6 @@ void setUpFullSizeWindow(QWidget& window, std::optional<BgrColour> ground)
     }
 }
 
-void bringToFront(QWidget& window)
-{
-    window.show();
-    window.raise();
-    window.activateWindow();
-}
-
 void centreWindow(QWidget& window, const ScreenInfo& screen)
 {
     const QSize tpp = screen.twipsPerPixel();

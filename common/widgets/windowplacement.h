@@ -12,9 +12,6 @@
 // keeps them out of the taskbar and fixed in place.
 void setUpFullSizeWindow(QWidget& window, std::optional<BgrColour> ground = std::nullopt);
 
-// Shows a window, puts it in front of the program's others and makes it the active one.
-void bringToFront(QWidget& window);
-
 // Centres a window on the screen: left = (screen width - window width) / 2 and likewise the top,
 // in twips and unrounded, from the screen's own corner; the toolkit maps the result onto pixels. A
 // window larger than the screen reaches beyond its corner, placed as it is.

@@ -4,6 +4,9 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdint>
+#include <vector>
+
 // The program's connection to the X window system, or null where the windows are not on X (the
 // headless tests).
 xcb_connection_t* xConnection();
@@ -11,3 +14,10 @@ xcb_connection_t* xConnection();
 // Whether an X server answers on the named display (the toolkit's default when the name is empty),
 // tried with a connection of its own that is closed again at once.
 bool xDisplayAnswers(const QByteArray& display);
+
+// The 32-bit values of a window's property of the given type; none when it is not set so.
+std::vector<uint32_t> xProperty32(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
+                                  xcb_atom_t type);
+
+// The root window of the program's screen.
+xcb_window_t xRootWindow(xcb_connection_t* connection);

@@ -5,7 +5,7 @@
 #include "shell/screenpixels.h"
 
 Backdrop::Backdrop(const ScreenInfo& screen, QWidget* parent)
-    : QWidget(parent), m_filledBySystem(windowSystemCanFill())
+    : QWidget(parent), m_screen(screen), m_filledBySystem(windowSystemCanFill())
 {
     // Under a window manager a click would raise it over the game and give it the focus: it stays
     // in the layer below every other window and never takes the focus, so the menu keeps its keys.
@@ -20,8 +20,12 @@ Backdrop::Backdrop(const ScreenInfo& screen, QWidget* parent)
     }
     setColour(0x00000000);
     setEnabled(false);
-    // Without a window manager maximising changes nothing: cover the screen ourselves.
-    setGeometry(QRect(screenOriginPixels(screen), screenPixels(screen)));
+    coverScreen();
+}
+
+void Backdrop::coverScreen()
+{
+    setGeometry(QRect(screenOriginPixels(m_screen), screenPixels(m_screen)));
 }
 
 void Backdrop::setColour(BgrColour colour)

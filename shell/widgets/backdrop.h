@@ -13,6 +13,9 @@ class Backdrop : public QWidget {
   public:
     explicit Backdrop(const ScreenInfo& screen, QWidget* parent = nullptr);
 
+    // Without a window manager maximising changes nothing: the backdrop covers the screen itself.
+    void coverScreen();
+
     void setColour(BgrColour colour);
     QColor colour() const;
 
@@ -22,5 +25,6 @@ class Backdrop : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
+    const ScreenInfo& m_screen;
     const bool m_filledBySystem;
 };

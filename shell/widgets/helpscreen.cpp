@@ -1,6 +1,5 @@
 #include "helpscreen.h"
 
-#include "board/widgets/boardwindow.h"
 #include "common/palette.h"
 #include "common/widgets/designlook.h"
 #include "common/widgets/designtext.h"
@@ -8,6 +7,7 @@
 #include "common/widgets/textfit.h"
 #include "common/widgets/windowplacement.h"
 #include "shell/browsercommand.h"
+#include "shellroutes.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -24,8 +24,8 @@ QLabel* addText(QWidget* parent, const PlacedText& text, const QFont& font, Qt::
 }
 } // namespace
 
-HelpScreen::HelpScreen(const Edition& edition, Platform& platform, QWidget* parent)
-    : QWidget(parent), m_edition(edition), m_platform(platform)
+HelpScreen::HelpScreen(const Edition& edition, Platform& platform, ShellRoutes& routes, QWidget* parent)
+    : QWidget(parent), m_edition(edition), m_platform(platform), m_routes(routes)
 {
     setUpFullSizeWindow(*this);
     const HelpDesign& design = edition.help;
@@ -51,7 +51,7 @@ HelpScreen::HelpScreen(const Edition& edition, Platform& platform, QWidget* pare
 
     LabelButton* back = addLabelButton(*this, edition.back, design.backPlace, design.backColour);
     back->setObjectName(QStringLiteral("back"));
-    connect(back, &LabelButton::clicked, this, &HelpScreen::goBack);
+    connect(back, &LabelButton::clicked, this, [this] { m_routes.leaveHelp(); });
 
     LabelButton* link = addLabelButton(*this, QUrl(WebAddress).host(), design.link, design.linkColour);
     link->setObjectName(QStringLiteral("link"));
@@ -67,37 +67,13 @@ void HelpScreen::load()
     loadBackground(*this, Background::Fond);
 }
 
-void HelpScreen::holdPausedGame(BoardWindow& board)
-{
-    m_pausedGame = &board;
-}
-
-void HelpScreen::goBack()
-{
-    hide();
-    // Only the game that this help paused goes on, and only while its board is still there and
-    // the game has not ended meanwhile: an outcome screen then stays in front of its board.
-    BoardWindow* board = m_pausedGame;
-    m_pausedGame = nullptr;
-    if (board && board->resumeAfterHelp())
-        bringToFront(*board);
-}
-
-void HelpScreen::letGoOf(const BoardWindow& board)
-{
-    if (m_pausedGame != &board)
-        return;
-    m_pausedGame = nullptr;
-    hide();
-}
-
 void HelpScreen::closeEvent(QCloseEvent* event)
 {
     // Closed by the window manager (Alt+F4): the help is only ever hidden, and a game it paused
     // goes on, as after "Back". The program's own closing at its end goes through.
     if (event->spontaneous()) {
         event->ignore();
-        goBack();
+        m_routes.leaveHelp();
         return;
     }
     QWidget::closeEvent(event);

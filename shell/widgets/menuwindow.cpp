@@ -137,7 +137,7 @@ void MenuWindow::startLevel(GameSet game, GameLevel level)
     board.setUp(game);
     board.markGame(game);
     board.setBeatPeriod(startInterval(game, level));
-    bringToFront(board);
+    m_routes.showBoard();
     board.markLevel(level);
 }
 
@@ -148,8 +148,12 @@ LabelButton& MenuWindow::levelLabel(GameSet game, GameLevel level) const
 
 void MenuWindow::keyPressEvent(QKeyEvent* event)
 {
-    // The key alone decides: Shift, Ctrl and Alt are not looked at.
-    const int key = event->key();
+    answerKey(event->key());
+    QWidget::keyPressEvent(event);
+}
+
+void MenuWindow::answerKey(int key)
+{
     if (key == Qt::Key_Escape) {
         close();
     } else if (key == Qt::Key_F1) {
@@ -162,7 +166,6 @@ void MenuWindow::keyPressEvent(QKeyEvent* event)
                 recolourBackdrop(entry.colour);
         }
     }
-    QWidget::keyPressEvent(event);
 }
 
 void MenuWindow::recolourBackdrop(BgrColour colour)

@@ -31,6 +31,9 @@ class MenuWindow : public QWidget {
     void readProgress();
     // A level label's click: a fresh board with that game at that level.
     void startLevel(GameSet game, GameLevel level);
+    // A key pressed while the menu is the front window: the key alone decides, Shift, Ctrl and Alt
+    // are not looked at.
+    void answerKey(int key);
 
     LabelButton& levelLabel(GameSet game, GameLevel level) const;
     LabelButton& exitLabel() const { return *m_exit; }

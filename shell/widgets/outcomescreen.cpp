@@ -50,6 +50,7 @@ void OutcomeScreen::playAgain()
     setCursor(Qt::WaitCursor);
     m_board.playAgain();
     close();
+    m_routes.showBoard();
 }
 
 void OutcomeScreen::backToMenu()

@@ -23,11 +23,15 @@ class ShellRoutes {
     virtual void rereadProgress() = 0;
     // The mascot and F1: the help in front, with no game to resume.
     virtual void showHelpFromMenu() = 0;
+    // The help's "Back": the help hidden, and a game that it paused goes on in front.
+    virtual void leaveHelp() = 0;
     // The menu's unload: the other windows close, in the edition's order.
     virtual void closeWindowsAfterMenu() = 0;
 
     // The board, created and loaded at its first use, not yet shown: since every way back to the
     // menu closes the board, each game from the menu starts on a fresh one.
     virtual BoardWindow& board() = 0;
+    // The board in front, taking the keys.
+    virtual void showBoard() = 0;
     virtual void closeBoard() = 0;
 };

@@ -10,7 +10,17 @@
 #include "startupdialog.h"
 #include "wonscreen.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 namespace {
+// Long enough for a window manager to finish what it does in one go (minimising every window for
+// "show desktop", restacking a group), short enough to pass unseen.
+constexpr int RepairDelayMs = 50;
+// Repairs that the window manager undoes each time: after these it is left alone until the player
+// acts.
+constexpr int MostRepairsInARow = 4;
+
 void closeIfOpen(QWidget* window)
 {
     if (window)
@@ -21,12 +31,29 @@ bool isOpen(const QWidget* window)
 {
     return window && !window->isHidden();
 }
+
+// The given windows in the order of the list, leaving out those that the other list does not hold.
+QList<QWidget*> keptIn(const QList<QWidget*>& order, const QList<QWidget*>& others)
+{
+    QList<QWidget*> kept;
+    for (QWidget* window : order)
+        if (others.contains(window))
+            kept << window;
+    return kept;
+}
 } // namespace
 
-WindowHub::WindowHub(const Edition& edition, Platform& platform) : m_edition(edition), m_platform(platform) {}
+WindowHub::WindowHub(const Edition& edition, Platform& platform) : m_edition(edition), m_platform(platform)
+{
+    m_repairDelay.setSingleShot(true);
+    m_repairDelay.setInterval(RepairDelayMs);
+    connect(&m_repairDelay, &QTimer::timeout, this, &WindowHub::repairOrder);
+    m_platform.windows.setListener(this);
+}
 
 WindowHub::~WindowHub()
 {
+    m_platform.windows.setListener(nullptr);
     // The outcome screens hold the board, so they go first.
     for (QWidget* window : std::initializer_list<QWidget*>{m_won, m_lost, m_board, m_help, m_menu, m_backdrop,
                                                            m_splash, m_startup})
@@ -38,6 +65,7 @@ Window& WindowHub::create(QPointer<Window>& slot, Arguments&&... arguments)
 {
     slot = new Window(std::forward<Arguments>(arguments)...);
     slot->setAttribute(Qt::WA_DeleteOnClose);
+    slot->installEventFilter(this);
     return *slot;
 }
 
@@ -101,6 +129,18 @@ LostScreen* WindowHub::lostScreen() const
     return m_lost;
 }
 
+QList<QWidget*> WindowHub::shownInOrder() const
+{
+    // A help and an outcome screen are never up together: a game that ends lets go of its help, and
+    // a board under its outcome screen opens none.
+    QList<QWidget*> order;
+    for (QWidget* window : std::initializer_list<QWidget*>{m_startup, m_splash, m_backdrop, m_menu, m_board,
+                                                           m_help, m_won, m_lost})
+        if (isOpen(window))
+            order << window;
+    return order;
+}
+
 void WindowHub::returnToMenu()
 {
     restoreMenuPointers();
@@ -109,11 +149,9 @@ void WindowHub::returnToMenu()
     showMenu();
 }
 
-void WindowHub::openHelpFromBoard(BoardWindow& board)
+void WindowHub::openHelpFromBoard(BoardWindow&)
 {
-    HelpScreen& screen = help();
-    bringToFront(screen);
-    screen.holdPausedGame(board);
+    showInOrder(help());
 }
 
 bool WindowHub::mayEndGameOn(const BoardWindow& board) const
@@ -123,14 +161,18 @@ bool WindowHub::mayEndGameOn(const BoardWindow& board) const
 
 void WindowHub::showWonScreen(BoardWindow& board)
 {
-    if (mayEndGameOn(board))
-        bringToFront(open(m_won, m_edition, m_platform, board, static_cast<ShellRoutes&>(*this)));
+    if (!mayEndGameOn(board))
+        return;
+    hideHelp();
+    showInOrder(open(m_won, m_edition, m_platform, board, static_cast<ShellRoutes&>(*this)));
 }
 
 void WindowHub::showLostScreen(BoardWindow& board)
 {
-    if (mayEndGameOn(board))
-        bringToFront(open(m_lost, m_edition, m_platform, board, static_cast<ShellRoutes&>(*this)));
+    if (!mayEndGameOn(board))
+        return;
+    hideHelp();
+    showInOrder(open(m_lost, m_edition, m_platform, board, static_cast<ShellRoutes&>(*this)));
 }
 
 void WindowHub::showSplash()
@@ -148,7 +190,7 @@ Backdrop& WindowHub::backdrop()
 
 void WindowHub::showMenu()
 {
-    bringToFront(menu());
+    showInOrder(menu());
 }
 
 void WindowHub::restoreMenuPointers()
@@ -168,7 +210,22 @@ void WindowHub::rereadProgress()
 
 void WindowHub::showHelpFromMenu()
 {
-    bringToFront(help());
+    showInOrder(help());
+}
+
+void WindowHub::leaveHelp()
+{
+    hideHelp();
+    // Only a game that the help paused goes on; an ended one let go of the help when it ended.
+    if (m_board)
+        m_board->resumeAfterHelp();
+    stackInOrder();
+}
+
+void WindowHub::hideHelp()
+{
+    if (m_help)
+        m_help->hide();
 }
 
 void WindowHub::closeWindowsAfterMenu()
@@ -183,8 +240,16 @@ void WindowHub::closeWindowsAfterMenu()
 
 BoardWindow& WindowHub::board()
 {
-    return m_board ? *m_board
-                   : open(m_board, m_edition, m_platform, static_cast<BoardHost&>(*this), m_random);
+    if (m_board)
+        return *m_board;
+    // A game starts: a help opened from the menu has nothing more to say over it.
+    hideHelp();
+    return open(m_board, m_edition, m_platform, static_cast<BoardHost&>(*this), m_random);
+}
+
+void WindowHub::showBoard()
+{
+    showInOrder(board());
 }
 
 void WindowHub::closeBoard()
@@ -195,8 +260,7 @@ void WindowHub::closeBoard()
     if (!closing)
         return;
     // A help over the game belongs to it: whatever takes the player back to the menu hides it.
-    if (m_help)
-        m_help->letGoOf(*closing);
+    hideHelp();
     closing->close();
 }
 
@@ -207,5 +271,78 @@ MenuWindow& WindowHub::menu()
 
 HelpScreen& WindowHub::help()
 {
-    return m_help ? *m_help : open(m_help, m_edition, m_platform);
+    return m_help ? *m_help : open(m_help, m_edition, m_platform, static_cast<ShellRoutes&>(*this));
+}
+
+void WindowHub::showInOrder(QWidget& window)
+{
+    window.show();
+    stackInOrder();
+}
+
+void WindowHub::stackInOrder()
+{
+    m_repairsInARow = 0;
+    const QList<QWidget*> order = shownInOrder();
+    if (!order.isEmpty())
+        m_platform.windows.stack(order, true);
+}
+
+void WindowHub::windowsDisturbed()
+{
+    m_repairDelay.start();
+}
+
+void WindowHub::repairOrder()
+{
+    const QList<QWidget*> order = shownInOrder();
+    WindowSystem& windows = m_platform.windows;
+    // The player looks at the desktop or uses another program: the game waits behind until the
+    // player comes back to it.
+    const WindowSystem::KeysHolder keys = windows.keysHolder();
+    if (order.isEmpty() || windows.desktopShown() || keys == WindowSystem::KeysHolder::OtherProgram)
+        return;
+    const bool minimised =
+        std::any_of(order.begin(), order.end(), [](const QWidget* w) { return w->isMinimized(); });
+    const QList<QWidget*> stacked = windows.stackingOf(order);
+    const bool outOfOrder = stacked != keptIn(order, stacked);
+    // A window of the program behind the front one has the keys, or no window has them. A window
+    // of the program outside the order (a message box) keeps them.
+    QWidget* active = QApplication::activeWindow();
+    const bool keysAstray =
+        keys == WindowSystem::KeysHolder::Nobody || (order.contains(active) && active != order.last());
+    if (!minimised && !outOfOrder && !keysAstray) {
+        m_repairsInARow = 0;
+        return;
+    }
+    if (++m_repairsInARow > MostRepairsInARow)
+        return;
+    windows.stack(order, true);
+}
+
+void WindowHub::placeAgain(QWidget& window)
+{
+    if (&window == m_backdrop)
+        m_backdrop->coverScreen();
+    else if (&window != m_startup && &window != m_splash)
+        centreWindow(window, m_platform.screen);
+}
+
+bool WindowHub::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* window = static_cast<QWidget*>(watched);
+    // A window manager may have moved a window by its frame while it was shown: each showing puts it
+    // back where the design places it.
+    if (event->type() == QEvent::Show && !event->spontaneous())
+        placeAgain(*window);
+    if (event->type() == QEvent::KeyPress) {
+        const QList<QWidget*> order = shownInOrder();
+        if (order.isEmpty() || window == order.last())
+            return false;
+        // Only the menu answers keys, and only in front of every other window.
+        if (order.last() == m_menu)
+            m_menu->answerKey(static_cast<QKeyEvent*>(event)->key());
+        return true;
+    }
+    return false;
 }

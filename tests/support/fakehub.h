@@ -45,6 +45,7 @@ class FakeHub final : public ShellRoutes, public BoardHost, public RandomSource 
         return *m_backdrop;
     }
     void showHelpFromMenu() override { calls << "showHelpFromMenu"; }
+    void leaveHelp() override { calls << "leaveHelp"; }
     void closeWindowsAfterMenu() override { calls << "closeWindowsAfterMenu"; }
     BoardWindow& board() override
     {
@@ -54,6 +55,7 @@ class FakeHub final : public ShellRoutes, public BoardHost, public RandomSource 
         }
         return *gameBoard;
     }
+    void showBoard() override { calls << "showBoard"; }
     void restoreMenuPointers() override { calls << "restoreMenuPointers"; }
     void enableMenu() override { calls << "enableMenu"; }
     void showMenu() override { calls << "showMenu"; }

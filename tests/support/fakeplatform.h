@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "platform/windowsystem.h"
 
 #include <QStringList>
+#include <QWidget>
 
 #include <deque>
 #include <vector>
@@ -15,7 +17,8 @@ class FakePlatform final : public SoundPlayer,
                            public DocumentOpener,
                            public BrowserRegistry,
                            public ProgramLauncher,
-                           public MonotonicClock {
+                           public MonotonicClock,
+                           public WindowSystem {
   public:
     // Answers.
     QSize screenTwips{12000, 9000};
@@ -27,6 +30,12 @@ class FakePlatform final : public SoundPlayer,
     std::optional<QString> browserCommand;
     bool launchSucceeds = true;
     qint64 now = 0;
+    // The window manager's view: its stacking of the windows, bottom first (none: it tells no
+    // order), whether it shows the desktop, and who has the keys. It obeys every stacking asked of
+    // it.
+    std::optional<QList<QWidget*>> managerStacking;
+    bool desktopShownAnswer = false;
+    KeysHolder keys = KeysHolder::Program;
 
     // Records.
     std::vector<SoundId> soundsPlayed;
@@ -34,8 +43,13 @@ class FakePlatform final : public SoundPlayer,
     QStringList documentsOpened;
     mutable int browserLookups = 0;
     QStringList programsStarted;
+    WindowEvents* windowListener = nullptr;
+    // The last stacking asked for, and the window last given the keys.
+    QList<QWidget*> stacked;
+    QWidget* keysGivenTo = nullptr;
+    int stackings = 0;
 
-    Platform platform() { return Platform{*this, *this, *this, *this, *this, *this, *this}; }
+    Platform platform() { return Platform{*this, *this, *this, *this, *this, *this, *this, *this}; }
 
     void play(SoundId sound) override { soundsPlayed.push_back(sound); }
     QSize sizeInTwips() const override
@@ -62,4 +76,28 @@ class FakePlatform final : public SoundPlayer,
         return launchSucceeds;
     }
     qint64 nowMs() const override { return now; }
+    void setListener(WindowEvents* listener) override { windowListener = listener; }
+    void stack(const QList<QWidget*>& bottomToTop, bool giveKeysToTop) override
+    {
+        ++stackings;
+        stacked = bottomToTop;
+        if (managerStacking)
+            managerStacking = bottomToTop;
+        if (giveKeysToTop) {
+            keysGivenTo = bottomToTop.last();
+            keys = KeysHolder::Program;
+        }
+    }
+    QList<QWidget*> stackingOf(const QList<QWidget*>& windows) const override
+    {
+        if (!managerStacking)
+            return windows;
+        QList<QWidget*> listed;
+        for (QWidget* window : *managerStacking)
+            if (windows.contains(window))
+                listed << window;
+        return listed;
+    }
+    bool desktopShown() const override { return desktopShownAnswer; }
+    KeysHolder keysHolder() const override { return keys; }
 };

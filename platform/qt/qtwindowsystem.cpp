@@ -1,0 +1,137 @@
+#include "qtwindowsystem.h"
+
+#include "xatoms.h"
+#include "xconnection.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+// The window manager's records change on the root window: the program asks to hear of them,
+// adding to whatever the toolkit itself listens for there.
+void listenToRootProperties(xcb_connection_t* connection)
+{
+    const xcb_window_t root = xRootWindow(connection);
+    const auto cookie = xcb_get_window_attributes(connection, root);
+    uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    if (xcb_get_window_attributes_reply_t* reply =
+            xcb_get_window_attributes_reply(connection, cookie, nullptr)) {
+        mask |= reply->your_event_mask;
+        std::free(reply);
+    }
+    xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(connection);
+}
+
+uint32_t windowId(const QWidget* window)
+{
+    return window->testAttribute(Qt::WA_WState_Created) ? uint32_t(window->winId()) : 0;
+}
+} // namespace
+
+QtWindowSystem::QtWindowSystem()
+{
+    qApp->installEventFilter(this);
+    if (xcb_connection_t* connection = xConnection()) {
+        xAtoms(connection);
+        listenToRootProperties(connection);
+        qApp->installNativeEventFilter(this);
+    }
+}
+
+QtWindowSystem::~QtWindowSystem()
+{
+    qApp->removeNativeEventFilter(this);
+}
+
+void QtWindowSystem::setListener(WindowEvents* listener)
+{
+    m_listener = listener;
+}
+
+void QtWindowSystem::stack(const QList<QWidget*>& bottomToTop, bool giveKeysToTop)
+{
+    for (QWidget* window : bottomToTop) {
+        if (window->isMinimized())
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        window->raise();
+    }
+    if (giveKeysToTop && !bottomToTop.isEmpty())
+        bottomToTop.last()->activateWindow();
+}
+
+QList<QWidget*> QtWindowSystem::stackingOf(const QList<QWidget*>& windows) const
+{
+    xcb_connection_t* connection = xConnection();
+    if (!connection)
+        return windows;
+    const std::vector<uint32_t> stacking = xProperty32(
+        connection, xRootWindow(connection), xAtoms(connection).clientListStacking, XCB_ATOM_WINDOW);
+    if (stacking.empty())
+        return windows;
+    QList<QWidget*> stacked;
+    for (const uint32_t id : stacking) {
+        const auto found = std::find_if(windows.begin(), windows.end(),
+                                        [id](const QWidget* window) { return windowId(window) == id; });
+        if (found != windows.end())
+            stacked << *found;
+    }
+    return stacked;
+}
+
+bool QtWindowSystem::desktopShown() const
+{
+    xcb_connection_t* connection = xConnection();
+    if (!connection)
+        return false;
+    const std::vector<uint32_t> shown = xProperty32(connection, xRootWindow(connection),
+                                                    xAtoms(connection).showingDesktop, XCB_ATOM_CARDINAL);
+    return !shown.empty() && shown.front() != 0;
+}
+
+WindowSystem::KeysHolder QtWindowSystem::keysHolder() const
+{
+    xcb_connection_t* connection = xConnection();
+    const std::vector<uint32_t> active = connection
+                                             ? xProperty32(connection, xRootWindow(connection),
+                                                           xAtoms(connection).activeWindow, XCB_ATOM_WINDOW)
+                                             : std::vector<uint32_t>{};
+    // Without a window manager's word, the toolkit knows whether one of the program's windows has them.
+    if (active.empty())
+        return QApplication::activeWindow() ? KeysHolder::Program : KeysHolder::Nobody;
+    if (active.front() == 0)
+        return KeysHolder::Nobody;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const bool ours = std::any_of(windows.begin(), windows.end(),
+                                  [&](const QWidget* window) { return windowId(window) == active.front(); });
+    return ours ? KeysHolder::Program : KeysHolder::OtherProgram;
+}
+
+bool QtWindowSystem::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (m_listener && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow() &&
+        (type == QEvent::WindowStateChange || type == QEvent::WindowActivate))
+        m_listener->windowsDisturbed();
+    return false;
+}
+
+bool QtWindowSystem::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    if (!m_listener || eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+        return false;
+    const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+    xcb_connection_t* connection = xConnection();
+    const XAtoms& atoms = xAtoms(connection);
+    if (change->window == xRootWindow(connection) &&
+        (change->atom == atoms.clientListStacking || change->atom == atoms.showingDesktop ||
+         change->atom == atoms.activeWindow))
+        m_listener->windowsDisturbed();
+    return false;
+}
