@@ -26,6 +26,15 @@ void listenToRootProperties(xcb_connection_t* connection)
     xcb_flush(connection);
 }
 
+// Some window managers (openbox) go on naming the active window after it is gone.
+bool windowExists(xcb_connection_t* connection, uint32_t id)
+{
+    xcb_get_window_attributes_reply_t* reply =
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr);
+    std::free(reply);
+    return reply != nullptr;
+}
+
 uint32_t windowId(const QWidget* window)
 {
     return window->testAttribute(Qt::WA_WState_Created) ? uint32_t(window->winId()) : 0;
@@ -102,12 +111,12 @@ WindowSystem::KeysHolder QtWindowSystem::keysHolder() const
     // Without a window manager's word, the toolkit knows whether one of the program's windows has them.
     if (active.empty())
         return QApplication::activeWindow() ? KeysHolder::Program : KeysHolder::Nobody;
-    if (active.front() == 0)
-        return KeysHolder::Nobody;
     const QWidgetList windows = QApplication::topLevelWidgets();
-    const bool ours = std::any_of(windows.begin(), windows.end(),
-                                  [&](const QWidget* window) { return windowId(window) == active.front(); });
-    return ours ? KeysHolder::Program : KeysHolder::OtherProgram;
+    if (std::any_of(windows.begin(), windows.end(),
+                    [&](const QWidget* window) { return windowId(window) == active.front(); }))
+        return KeysHolder::Program;
+    return active.front() != 0 && windowExists(connection, active.front()) ? KeysHolder::OtherProgram
+                                                                           : KeysHolder::Nobody;
 }
 
 bool QtWindowSystem::eventFilter(QObject* watched, QEvent* event)

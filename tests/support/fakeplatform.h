@@ -31,9 +31,10 @@ class FakePlatform final : public SoundPlayer,
     bool launchSucceeds = true;
     qint64 now = 0;
     // The window manager's view: its stacking of the windows, bottom first (none: it tells no
-    // order), whether it shows the desktop, and who has the keys. It obeys every stacking asked of
-    // it.
+    // order), whether it obeys the stacking asked of it, whether it shows the desktop, and who has
+    // the keys.
     std::optional<QList<QWidget*>> managerStacking;
+    bool managerObeys = true;
     bool desktopShownAnswer = false;
     KeysHolder keys = KeysHolder::Program;
 
@@ -81,7 +82,7 @@ class FakePlatform final : public SoundPlayer,
     {
         ++stackings;
         stacked = bottomToTop;
-        if (managerStacking)
+        if (managerStacking && managerObeys)
             managerStacking = bottomToTop;
         if (giveKeysToTop) {
             keysGivenTo = bottomToTop.last();
