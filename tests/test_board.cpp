@@ -95,7 +95,8 @@ void TestBoard::centring_data()
     QTest::newRow("800 x 480") << QSize(800, 480) << QPoint(0, 0) << QPoint(0, -60);
     QTest::newRow("primary monitor right of a 1280-pixel one")
         << QSize(1920, 1080) << QPoint(1280, 0) << QPoint(1840, 240);
-    QTest::newRow("primary monitor below another") << QSize(1600, 900) << QPoint(0, 1200) << QPoint(400, 1350);
+    QTest::newRow("primary monitor below another")
+        << QSize(1600, 900) << QPoint(0, 1200) << QPoint(400, 1350);
 }
 
 void TestBoard::centring()

@@ -23,7 +23,6 @@ class TestBoardTable : public QObject {
     void placedLabelsStayLeftOfTheBoardAreaApart();
 };
 
-
 void TestBoardTable::captionsIdentifyTheirLabels_data()
 {
     addEditionRows();

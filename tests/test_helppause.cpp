@@ -11,6 +11,7 @@
 #include "shell/widgets/menuwindow.h"
 #include "shell/widgets/wonscreen.h"
 #include "support/boarddrag.h"
+#include "support/clickbutton.h"
 #include "support/shellrig.h"
 #include "support/windowmanagerclose.h"
 
@@ -18,14 +19,6 @@
 
 namespace {
 constexpr qint64 StepMs = 10'000;
-
-void click(QWidget* window, const char* button)
-{
-    QVERIFY(window);
-    auto* target = window->findChild<LabelButton*>(QLatin1String(button));
-    QVERIFY(target);
-    QTest::mouseClick(target, Qt::LeftButton);
-}
 
 // Every picture of the game gets its name: the last drop wins it.
 void winByDrops(BoardWindow& board, GameSet game)
@@ -42,19 +35,19 @@ void play(ShellRig& rig, const QString& step)
     if (BoardWindow* board = hub.loadedBoard())
         board->tick();
     if (step == "help")
-        click(hub.loadedBoard(), "help");
+        clickButton(hub.loadedBoard(), "help");
     else if (step == "restart")
-        click(hub.loadedBoard(), "restart");
+        clickButton(hub.loadedBoard(), "restart");
     else if (step == "board back")
-        click(hub.loadedBoard(), "back");
+        clickButton(hub.loadedBoard(), "back");
     else if (step == "win")
         winByDrops(*hub.loadedBoard(), GameSet::Percussion);
     else if (step == "yes")
-        click(hub.wonScreen(), "yes");
+        clickButton(hub.wonScreen(), "yes");
     else if (step == "no")
-        click(hub.wonScreen(), "no");
+        clickButton(hub.wonScreen(), "no");
     else if (step == "help back")
-        click(hub.loadedHelp(), "back");
+        clickButton(hub.loadedHelp(), "back");
     else if (step == "close help")
         closeFromWindowManager(hub.loadedHelp());
     else if (step == "close board")
@@ -113,9 +106,7 @@ void TestHelpPause::helpHoldsItsGameInEveryOrder()
     QFETCH(bool, helpShown);
     QFETCH(int, elapsedSeconds);
     ShellRig rig;
-    rig.hub.backdrop().show();
-    rig.hub.showMenu();
-    MenuWindow& menu = *rig.hub.loadedMenu();
+    MenuWindow& menu = rig.openMenu();
     QTest::mouseClick(&menu.levelLabel(GameSet::Percussion, GameLevel::Easy), Qt::LeftButton);
 
     for (const QString& step : steps) {

@@ -16,13 +16,6 @@ Q_DECLARE_METATYPE(ProgressContents)
 
 namespace {
 // As the splash leaves it: the backdrop black behind the menu.
-MenuWindow& openMenu(ShellRig& rig)
-{
-    rig.hub.backdrop().show();
-    rig.hub.showMenu();
-    return *rig.hub.loadedMenu();
-}
-
 // Levels open per game, in menu column order.
 OpenedLevels openedLevels(const MenuWindow& menu)
 {
@@ -85,7 +78,7 @@ class TestMenu : public QObject {
 void TestMenu::loadHidesTaskbarAndOpensOnlyLevelOne()
 {
     ShellRig rig;
-    MenuWindow& menu = openMenu(rig);
+    MenuWindow& menu = rig.openMenu();
     QCOMPARE(rig.fake.taskbarCalls, QStringList{"hide"});
     QCOMPARE(openedLevels(menu), (OpenedLevels{1, 1, 1, 1, 1}));
     QVERIFY(everyLevelLabelShows(menu, Qt::BitmapCursor));
@@ -96,7 +89,7 @@ void TestMenu::loadHidesTaskbarAndOpensOnlyLevelOne()
 void TestMenu::greyedLevelTakesNoClick()
 {
     ShellRig rig;
-    MenuWindow& menu = openMenu(rig);
+    MenuWindow& menu = rig.openMenu();
     QTest::mouseClick(&menu.levelLabel(GameSet::Wind, GameLevel::Medium), Qt::LeftButton);
     QVERIFY(!rig.hub.loadedBoard());
     QVERIFY(menu.isEnabled());
@@ -125,14 +118,14 @@ void TestMenu::progressFilesOpenLevels()
     ShellRig rig(edition(id));
     for (int column = 0; column < GameSetCount; ++column)
         rig.folder.setProgress(MenuColumnOrder[column], contents[column]);
-    QCOMPARE(openedLevels(openMenu(rig)), opened);
+    QCOMPARE(openedLevels(rig.openMenu()), opened);
 }
 
 void TestMenu::rereadOnlyEverEnables()
 {
     ShellRig rig;
     rig.folder.setProgress(GameSet::Strings, "3\r\n");
-    MenuWindow& menu = openMenu(rig);
+    MenuWindow& menu = rig.openMenu();
     rig.folder.setProgress(GameSet::Strings, "1\r\n");
     QFile::remove(progressFilePath("Level", GameSet::Wind));
     rig.folder.setProgress(GameSet::Families, "2\r\n");
@@ -171,7 +164,7 @@ void TestMenu::keys()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(BgrColour, colour);
     ShellRig rig;
-    MenuWindow& menu = openMenu(rig);
+    MenuWindow& menu = rig.openMenu();
     QTest::keyClick(&menu, Qt::Key(key), modifiers);
     QCOMPARE(rig.hub.loadedBackdrop()->colour(), fromBgr(colour));
     QVERIFY(rig.hub.loadedBackdrop()->isVisible());
@@ -183,7 +176,7 @@ void TestMenu::keys()
 void TestMenu::f12HidesBackdropAndF3BringsItBackBlack()
 {
     ShellRig rig;
-    MenuWindow& menu = openMenu(rig);
+    MenuWindow& menu = rig.openMenu();
     QTest::keyClick(&menu, Qt::Key_F5);
     QTest::keyClick(&menu, Qt::Key_F12, Qt::ShiftModifier);
     QVERIFY(!rig.hub.loadedBackdrop()->isVisible());
@@ -196,7 +189,7 @@ void TestMenu::f12HidesBackdropAndF3BringsItBackBlack()
 void TestMenu::keysDoNothingDuringAGame()
 {
     ShellRig rig;
-    MenuWindow& menu = openMenu(rig);
+    MenuWindow& menu = rig.openMenu();
     menu.startLevel(GameSet::Wind, GameLevel::Easy);
     for (Qt::Key key : {Qt::Key_F5, Qt::Key_F12, Qt::Key_F1, Qt::Key_Escape})
         QTest::keyClick(&menu, key);
@@ -210,7 +203,7 @@ void TestMenu::keysDoNothingDuringAGame()
 void TestMenu::pointersFollowTheGame()
 {
     ShellRig rig;
-    MenuWindow& menu = openMenu(rig);
+    MenuWindow& menu = rig.openMenu();
     menu.startLevel(GameSet::Percussion, GameLevel::Easy);
     QVERIFY(everyLevelLabelShows(menu, Qt::WaitCursor));
     // Only the level labels change pointer.
@@ -233,7 +226,7 @@ void TestMenu::closingShowsTaskbarAndClosesTheOthers()
 {
     QFETCH(QString, way);
     ShellRig rig;
-    MenuWindow& menu = openMenu(rig);
+    MenuWindow& menu = rig.openMenu();
     QTest::keyClick(&menu, Qt::Key_F1);
     QVERIFY(rig.hub.loadedHelp() && rig.hub.loadedHelp()->isVisible());
     // Keys reach the menu once the help has gone; the system closes it with the help up.
@@ -272,7 +265,7 @@ void TestMenu::closingOrderFollowsTheEdition()
     QFETCH(EditionId, id);
     QFETCH(bool, menuStillUpWhenBackdropCloses);
     ShellRig rig(edition(id));
-    MenuWindow& menu = openMenu(rig);
+    MenuWindow& menu = rig.openMenu();
     CloseWatch watch(*rig.hub.loadedBackdrop(), menu);
     QTest::keyClick(&menu, Qt::Key_Escape);
     QCOMPARE(watch.otherVisibleAtClose, std::optional<bool>(menuStillUpWhenBackdropCloses));
@@ -289,7 +282,7 @@ void TestMenu::mascotAndF1ShowTheHelp()
 {
     QFETCH(bool, byMascot);
     ShellRig rig;
-    MenuWindow& menu = openMenu(rig);
+    MenuWindow& menu = rig.openMenu();
     QCOMPARE(menu.mascot().toolTip(), englishEdition().menu.mascotToolTip);
     if (byMascot)
         QTest::mouseClick(&menu.mascot(), Qt::LeftButton);

@@ -15,13 +15,6 @@
 #include <csignal>
 
 namespace {
-MenuWindow& openMenu(ShellRig& rig)
-{
-    rig.hub.backdrop().show();
-    rig.hub.showMenu();
-    return *rig.hub.loadedMenu();
-}
-
 void openEveryLevel(ShellRig& rig)
 {
     for (GameSet game : AllGameSets)
@@ -74,7 +67,7 @@ void TestShell::levelLabelStartsItsGame()
     QFETCH(int, beatPeriod);
     ShellRig rig;
     openEveryLevel(rig);
-    MenuWindow& menu = openMenu(rig);
+    MenuWindow& menu = rig.openMenu();
 
     QTest::mouseClick(&menu.levelLabel(game, level), Qt::LeftButton);
 
@@ -105,7 +98,7 @@ void TestShell::backReturnsToAnEnabledMenuAndEveryGameGetsAFreshBoard()
     QFETCH(bool, byWindowManager);
     ShellRig rig;
     openEveryLevel(rig);
-    MenuWindow& menu = openMenu(rig);
+    MenuWindow& menu = rig.openMenu();
     QTest::mouseClick(&menu.levelLabel(GameSet::Wind, GameLevel::Medium), Qt::LeftButton);
     QPointer<BoardWindow> first = rig.hub.loadedBoard();
     QVERIFY(first);
@@ -153,7 +146,7 @@ void TestShell::backReturnsToAnEnabledMenuAndEveryGameGetsAFreshBoard()
 void TestShell::wonLevelOpensTheNextAndNoReturnsToTheMenu()
 {
     ShellRig rig;
-    MenuWindow& menu = openMenu(rig);
+    MenuWindow& menu = rig.openMenu();
     QTest::mouseClick(&menu.levelLabel(GameSet::Wind, GameLevel::Easy), Qt::LeftButton);
     rig.hub.showWonScreen(*rig.hub.loadedBoard());
     QWidget* won = rig.hub.wonScreen();
@@ -176,7 +169,7 @@ void TestShell::stopFromOutsideRunsTheMenusUnload()
 {
     // A stop from outside can come at any moment, here with a lost game on screen.
     ShellRig rig;
-    MenuWindow& menu = openMenu(rig);
+    MenuWindow& menu = rig.openMenu();
     menu.startLevel(GameSet::Percussion, GameLevel::Easy);
     rig.hub.showLostScreen(*rig.hub.loadedBoard());
     QVERIFY(rig.hub.lostScreen() && rig.hub.lostScreen()->isVisible());

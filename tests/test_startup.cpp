@@ -74,8 +74,10 @@ void TestStartup::sizeDecides_data()
     QTest::newRow("800 wide") << QSize(12000, 9000) << QSize(15, 15) << QSize(800, 600) << true;
     QTest::newRow("800 wide, 480 high") << QSize(12000, 7200) << QSize(15, 15) << QSize(800, 480) << false;
     QTest::newRow("800 wide, 599 high") << QSize(12000, 8985) << QSize(15, 15) << QSize(800, 599) << false;
-    QTest::newRow("1920 x 1080 at scale 2") << QSize(14400, 8100) << QSize(15, 15) << QSize(960, 540) << false;
-    QTest::newRow("1920 x 1080 at scale 1.5") << QSize(19200, 10800) << QSize(15, 15) << QSize(1280, 720) << true;
+    QTest::newRow("1920 x 1080 at scale 2")
+        << QSize(14400, 8100) << QSize(15, 15) << QSize(960, 540) << false;
+    QTest::newRow("1920 x 1080 at scale 1.5")
+        << QSize(19200, 10800) << QSize(15, 15) << QSize(1280, 720) << true;
     QTest::newRow("799 wide") << QSize(11985, 9000) << QSize(15, 15) << QSize(799, 600) << false;
     QTest::newRow("remainder dropped") << QSize(11999, 9000) << QSize(15, 15) << QSize(799, 600) << false;
     QTest::newRow("800 at 12 twips") << QSize(9600, 7200) << QSize(12, 12) << QSize(800, 600) << true;
@@ -234,9 +236,11 @@ void TestStartup::okReadsTheScreenForEachStep_data()
     QTest::addColumn<bool>("handsOver");
     QTest::addColumn<bool>("opensNote");
     QTest::newRow("still too small") << QList<int>{TooSmall, TooSmall} << false << true;
-    QTest::newRow("enlarged before the tick") << QList<int>{LargeEnough, LargeEnough, LargeEnough} << true << false;
+    QTest::newRow("enlarged before the tick")
+        << QList<int>{LargeEnough, LargeEnough, LargeEnough} << true << false;
     QTest::newRow("enlarged between the readings") << QList<int>{TooSmall, LargeEnough} << false << false;
-    QTest::newRow("shrunk between the readings") << QList<int>{LargeEnough, LargeEnough, TooSmall} << true << true;
+    QTest::newRow("shrunk between the readings")
+        << QList<int>{LargeEnough, LargeEnough, TooSmall} << true << true;
 }
 
 void TestStartup::okReadsTheScreenForEachStep()

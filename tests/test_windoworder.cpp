@@ -7,6 +7,7 @@
 #include "shell/widgets/helpscreen.h"
 #include "shell/widgets/lostscreen.h"
 #include "shell/widgets/menuwindow.h"
+#include "support/clickbutton.h"
 #include "support/shellrig.h"
 #include "support/windowmanagerclose.h"
 
@@ -14,14 +15,6 @@
 #include <QtTest>
 
 namespace {
-void click(QWidget* window, const char* button)
-{
-    QVERIFY(window);
-    auto* target = window->findChild<LabelButton*>(QLatin1String(button));
-    QVERIFY(target);
-    QTest::mouseClick(target, Qt::LeftButton);
-}
-
 // The windows by the names the tests give them, bottom first.
 QString named(const WindowHub& hub, const QList<QWidget*>& windows)
 {
@@ -60,30 +53,25 @@ void play(ShellRig& rig, const QString& step)
                                           : step == "F5" ? Qt::Key_F5
                                                          : Qt::Key_F12);
     else if (step == "help")
-        click(hub.loadedBoard(), "help");
+        clickButton(hub.loadedBoard(), "help");
     else if (step == "help back")
-        click(hub.loadedHelp(), "back");
+        clickButton(hub.loadedHelp(), "back");
     else if (step == "close help")
         closeFromWindowManager(hub.loadedHelp());
     else if (step == "board back")
-        click(hub.loadedBoard(), "back");
+        clickButton(hub.loadedBoard(), "back");
     else if (step == "lost") {
         hub.loadedBoard()->setBeatPeriod(40);
         hub.loadedBoard()->beat();
     } else if (step == "yes")
-        click(hub.lostScreen(), "yes");
+        clickButton(hub.lostScreen(), "yes");
     else if (step == "no")
-        click(hub.lostScreen(), "no");
+        clickButton(hub.lostScreen(), "no");
     else
         QFAIL(qPrintable("unknown step " + step));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void openMenu(ShellRig& rig)
-{
-    rig.hub.backdrop().show();
-    rig.hub.showMenu();
-}
 } // namespace
 
 class TestWindowOrder : public QObject {
@@ -132,7 +120,7 @@ void TestWindowOrder::everyChangeStacksTheWindowsInOrder()
     QFETCH(QStringList, steps);
     QFETCH(QString, order);
     ShellRig rig;
-    openMenu(rig);
+    rig.openMenu();
     for (const QString& step : steps) {
         play(rig, step);
         if (QTest::currentTestFailed())
@@ -166,7 +154,7 @@ void TestWindowOrder::whatTheWindowManagerDidIsRepaired()
     QFETCH(QString, disturbance);
     QFETCH(bool, repaired);
     ShellRig rig;
-    openMenu(rig);
+    rig.openMenu();
     WindowHub& hub = rig.hub;
     play(rig, helpFromTheMenu ? "F1" : "level");
     const QList<QWidget*> order = hub.shownInOrder();
@@ -206,7 +194,7 @@ void TestWindowOrder::whatTheWindowManagerDidIsRepaired()
 void TestWindowOrder::aWindowManagerThatUndoesEveryRepairIsLeftAlone()
 {
     ShellRig rig;
-    openMenu(rig);
+    rig.openMenu();
     WindowHub& hub = rig.hub;
     play(rig, "level");
     const QList<QWidget*> lowered{hub.loadedBackdrop(), hub.loadedBoard(), hub.loadedMenu()};
@@ -226,7 +214,7 @@ void TestWindowOrder::aWindowManagerThatUndoesEveryRepairIsLeftAlone()
 void TestWindowOrder::aBurstOfChangesIsRepairedOnce()
 {
     ShellRig rig;
-    openMenu(rig);
+    rig.openMenu();
     play(rig, "level");
     rig.fake.keys = WindowSystem::KeysHolder::Nobody;
     const int stackingsBefore = rig.fake.stackings;
@@ -264,7 +252,7 @@ void TestWindowOrder::keysThatReachAWindowBehindActAsInFront()
     QFETCH(int, key);
     QFETCH(QString, effect);
     ShellRig rig;
-    openMenu(rig);
+    rig.openMenu();
     for (const QString& step : steps)
         play(rig, step);
     WindowHub& hub = rig.hub;
@@ -285,7 +273,7 @@ void TestWindowOrder::keysThatReachAWindowBehindActAsInFront()
 void TestWindowOrder::aWindowShownAgainIsBackAtItsPlace()
 {
     ShellRig rig;
-    openMenu(rig);
+    rig.openMenu();
     WindowHub& hub = rig.hub;
     play(rig, "F1");
     const QPoint helpPlace = hub.loadedHelp()->pos();

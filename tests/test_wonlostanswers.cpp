@@ -4,6 +4,7 @@
 #include "common/widgets/labelbutton.h"
 #include "shell/widgets/lostscreen.h"
 #include "shell/widgets/wonscreen.h"
+#include "support/clickbutton.h"
 #include "support/fakehub.h"
 #include "support/fakeplatform.h"
 #include "support/windowmanagerclose.h"
@@ -26,13 +27,6 @@ QWidget* openScreen(const QString& kind, Platform& platform, FakeHub& hub)
     screen->setAttribute(Qt::WA_DeleteOnClose);
     screen->load();
     return screen;
-}
-
-void click(QWidget* screen, const char* button)
-{
-    auto* target = screen->findChild<LabelButton*>(QLatin1String(button));
-    QVERIFY(target);
-    QTest::mouseClick(target, Qt::LeftButton);
 }
 
 // Each screen ends its own life once closed.
@@ -82,7 +76,7 @@ void WonLostAnswersTest::yesPlaysTheSameGameAgain()
 
     QPointer<QWidget> outcome = openScreen(screen, platform, hub);
     outcome->show();
-    click(outcome, "yes");
+    clickButton(outcome, "yes");
 
     QVERIFY(!outcome || !outcome->isVisible());
     QVERIFY(deletedAfterClose(outcome));
@@ -135,7 +129,7 @@ void WonLostAnswersTest::noReturnsToTheMenu()
     outcome->show();
     hub.calls.clear();
     if (closedBy == "No")
-        click(outcome, "no");
+        clickButton(outcome, "no");
     else if (closedBy == "window manager")
         closeFromWindowManager(outcome);
     else

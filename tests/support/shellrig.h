@@ -2,6 +2,8 @@
 
 #include "fakeplatform.h"
 #include "scratchfolder.h"
+#include "shell/widgets/backdrop.h"
+#include "shell/widgets/menuwindow.h"
 #include "shell/widgets/windowhub.h"
 
 // A hub wired to the fake platform, in a scratch current directory that holds the edition's
@@ -10,6 +12,14 @@ struct ShellRig {
     explicit ShellRig(const Edition& chosen = englishEdition())
         : folder(chosen.progressFolder), hub(chosen, platform)
     {
+    }
+
+    // The backdrop and the menu, as the splash leaves them.
+    MenuWindow& openMenu()
+    {
+        hub.backdrop().show();
+        hub.showMenu();
+        return *hub.loadedMenu();
     }
 
     ScratchFolder folder;
