@@ -27,7 +27,7 @@ class WindowSystem {
     // bottom; the last one is given the keys when asked.
     virtual void stack(const QList<QWidget*>& bottomToTop, bool giveKeysToTop) = 0;
     // The given windows in the order in which the window manager stacks them now, bottom first,
-    // leaving out those it does not list; as given where it tells no order.
+    // leaving out those it does not list; as given where no order can be told.
     virtual QList<QWidget*> stackingOf(const QList<QWidget*>& windows) const = 0;
     // The window manager shows the desktop in place of the windows.
     virtual bool desktopShown() const = 0;

@@ -39,6 +39,24 @@ uint32_t windowId(const QWidget* window)
 {
     return window->testAttribute(Qt::WA_WState_Created) ? uint32_t(window->winId()) : 0;
 }
+
+// The windows from the bottom up: the window manager's list of those it manages, or, without a
+// window manager, the screen's own top-level windows, among which are the program's.
+std::vector<uint32_t> stackingNow(xcb_connection_t* connection)
+{
+    const xcb_window_t root = xRootWindow(connection);
+    std::vector<uint32_t> stacking =
+        xProperty32(connection, root, xAtoms(connection).clientListStacking, XCB_ATOM_WINDOW);
+    if (!stacking.empty())
+        return stacking;
+    if (xcb_query_tree_reply_t* tree =
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr)) {
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        stacking.assign(children, children + xcb_query_tree_children_length(tree));
+        std::free(tree);
+    }
+    return stacking;
+}
 } // namespace
 
 QtWindowSystem::QtWindowSystem()
@@ -63,12 +81,18 @@ void QtWindowSystem::setListener(WindowEvents* listener)
 
 void QtWindowSystem::stack(const QList<QWidget*>& bottomToTop, bool giveKeysToTop)
 {
-    for (QWidget* window : bottomToTop) {
+    for (QWidget* window : bottomToTop)
         if (window->isMinimized())
             window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-        window->raise();
-    }
-    if (giveKeysToTop && !bottomToTop.isEmpty())
+    // Only the windows from the first one out of place are raised: some window managers (icewm)
+    // take a raise of a window that has not the keys for a call for attention.
+    const QList<QWidget*> now = stackingOf(bottomToTop);
+    qsizetype inPlace = 0;
+    while (inPlace < now.size() && now[inPlace] == bottomToTop[inPlace])
+        ++inPlace;
+    for (qsizetype i = inPlace; i < bottomToTop.size(); ++i)
+        bottomToTop[i]->raise();
+    if (giveKeysToTop && !bottomToTop.isEmpty() && QApplication::activeWindow() != bottomToTop.last())
         bottomToTop.last()->activateWindow();
 }
 
@@ -77,10 +101,7 @@ QList<QWidget*> QtWindowSystem::stackingOf(const QList<QWidget*>& windows) const
     xcb_connection_t* connection = xConnection();
     if (!connection)
         return windows;
-    const std::vector<uint32_t> stacking = xProperty32(
-        connection, xRootWindow(connection), xAtoms(connection).clientListStacking, XCB_ATOM_WINDOW);
-    if (stacking.empty())
-        return windows;
+    const std::vector<uint32_t> stacking = stackingNow(connection);
     QList<QWidget*> stacked;
     for (const uint32_t id : stacking) {
         const auto found = std::find_if(windows.begin(), windows.end(),

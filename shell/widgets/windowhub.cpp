@@ -132,10 +132,11 @@ LostScreen* WindowHub::lostScreen() const
 QList<QWidget*> WindowHub::shownInOrder() const
 {
     // A help and an outcome screen are never up together: a game that ends lets go of its help, and
-    // a board under its outcome screen opens none.
+    // a board under its outcome screen opens none. The splash, which never takes the keys, stands
+    // apart for its few moments.
     QList<QWidget*> order;
-    for (QWidget* window : std::initializer_list<QWidget*>{m_startup, m_splash, m_backdrop, m_menu, m_board,
-                                                           m_help, m_won, m_lost})
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{m_startup, m_backdrop, m_menu, m_board, m_help, m_won, m_lost})
         if (isOpen(window))
             order << window;
     return order;
