@@ -31,8 +31,9 @@ bool windowExists(xcb_connection_t* connection, uint32_t id)
 {
     xcb_get_window_attributes_reply_t* reply =
         xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr);
+    const bool exists = reply != nullptr;
     std::free(reply);
-    return reply != nullptr;
+    return exists;
 }
 
 uint32_t windowId(const QWidget* window)
@@ -63,6 +64,7 @@ QtWindowSystem::QtWindowSystem()
 {
     qApp->installEventFilter(this);
     if (xcb_connection_t* connection = xConnection()) {
+        // Every atom in one wait, before the first window is mapped.
         xAtoms(connection);
         listenToRootProperties(connection);
         qApp->installNativeEventFilter(this);
