@@ -2,6 +2,7 @@
 // and the web link with and without a known browser.
 #include "common/widgets/labelbutton.h"
 #include "shell/widgets/helpscreen.h"
+#include "support/clickbutton.h"
 #include "support/fakehub.h"
 #include "support/fakeplatform.h"
 #include "support/windowmanagerclose.h"
@@ -19,12 +20,6 @@ Q_DECLARE_METATYPE(EditionId)
 namespace {
 const QString WebAddress = QStringLiteral(TUTTIVA_WEB_ADDRESS);
 
-void click(HelpScreen& help, const char* button)
-{
-    auto* target = help.findChild<LabelButton*>(QLatin1String(button));
-    QVERIFY(target);
-    QTest::mouseClick(target, Qt::LeftButton);
-}
 } // namespace
 
 class HelpScreenTest : public QObject {
@@ -62,7 +57,7 @@ void HelpScreenTest::backAndTheWindowManagersCloseLeaveTheHelp()
     if (byWindowManager)
         closeFromWindowManager(help);
     else
-        click(*help, "back");
+        clickButton(help, "back");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(help);
     QCOMPARE(hub.calls, QStringList{"leaveHelp"});
@@ -82,7 +77,7 @@ void HelpScreenTest::looksTheBrowserUpOncePerRun()
     fake.browserCommand = QStringLiteral("web");
     for (int opening = 0; opening < 2; ++opening) {
         help.show();
-        click(help, "back");
+        clickButton(&help, "back");
     }
     QCOMPARE(fake.browserLookups, 1);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
@@ -158,7 +153,7 @@ void HelpScreenTest::linkWithoutABrowserShowsTheMessage()
                 shown << "warning, OK";
             box->button(QMessageBox::Ok)->click();
         });
-        click(help, "link");
+        clickButton(&help, "link");
         QCOMPARE(shown, (QStringList{texts.noBrowserTitle, texts.noBrowserMessage, "warning, OK"}));
         QVERIFY(fake.programsStarted.isEmpty());
         QVERIFY(help.isVisible());

@@ -36,9 +36,13 @@ bool windowExists(xcb_connection_t* connection, uint32_t id)
     return exists;
 }
 
-uint32_t windowId(const QWidget* window)
+// The one of the windows that the X window id names, or none.
+QWidget* windowWithId(const QList<QWidget*>& windows, uint32_t id)
 {
-    return window->testAttribute(Qt::WA_WState_Created) ? uint32_t(window->winId()) : 0;
+    const auto found = std::find_if(windows.begin(), windows.end(), [id](const QWidget* window) {
+        return window->testAttribute(Qt::WA_WState_Created) && uint32_t(window->winId()) == id;
+    });
+    return found != windows.end() ? *found : nullptr;
 }
 
 // The windows from the bottom up: the window manager's list of those it manages, or, without a
@@ -105,12 +109,9 @@ QList<QWidget*> QtWindowSystem::stackingOf(const QList<QWidget*>& windows) const
         return windows;
     const std::vector<uint32_t> stacking = stackingNow(connection);
     QList<QWidget*> stacked;
-    for (const uint32_t id : stacking) {
-        const auto found = std::find_if(windows.begin(), windows.end(),
-                                        [id](const QWidget* window) { return windowId(window) == id; });
-        if (found != windows.end())
-            stacked << *found;
-    }
+    for (const uint32_t id : stacking)
+        if (QWidget* window = windowWithId(windows, id))
+            stacked << window;
     return stacked;
 }
 
@@ -134,9 +135,7 @@ WindowSystem::KeysHolder QtWindowSystem::keysHolder() const
     // Without a window manager's word, the toolkit knows whether one of the program's windows has them.
     if (active.empty())
         return QApplication::activeWindow() ? KeysHolder::Program : KeysHolder::Nobody;
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    if (std::any_of(windows.begin(), windows.end(),
-                    [&](const QWidget* window) { return windowId(window) == active.front(); }))
+    if (windowWithId(QApplication::topLevelWidgets(), active.front()))
         return KeysHolder::Program;
     return active.front() != 0 && windowExists(connection, active.front()) ? KeysHolder::OtherProgram
                                                                            : KeysHolder::Nobody;

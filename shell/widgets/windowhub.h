@@ -104,8 +104,7 @@ class WindowHub final : public QObject, public BoardHost, public ShellRoutes, pu
     void stackInOrder();
     // Put back at its designed place, as each window is before it is shown.
     void placeAgain(QWidget& window);
-    // A help opened over the menu, or over a game that is going, is hidden; a game paused under it
-    // goes on when it stays.
+    // The help hidden, whether over the menu or over a game; resuming a paused game is the caller's.
     void hideHelp();
 
     const Edition& m_edition;
