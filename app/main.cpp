@@ -2,7 +2,6 @@
 #include "editions/edition.h"
 #include "platform/qt/desktopdefaultbrowser.h"
 #include "platform/qt/qtplatform.h"
-#include "platform/qt/qtwindowsystem.h"
 #include "platform/qt/quitsignals.h"
 #include "platform/qt/windowconventions.h"
 #include "platform/qt/xconnection.h"
@@ -57,18 +56,17 @@ int main(int argc, char* argv[])
 
     LazySoundPlayer sound;
     QtScreenInfo screen;
-    NoTaskbar taskbar;
+    FullScreenTaskbarCover taskbar;
     DesktopDocumentOpener documents;
     DesktopDefaultBrowser browser;
     DetachedProgramLauncher launcher;
     SteadyClock clock;
-    QtWindowSystem windows;
-    Platform platform{sound, screen, taskbar, documents, browser, launcher, clock, windows};
+    Platform platform{sound, screen, taskbar, documents, browser, launcher, clock};
 
     WindowHub hub(edition(TUTTIVA_EDITION), platform);
-    // However the program is stopped, the menu's unload runs and shows the taskbar again. A stop
-    // may be answered while the splash shows itself, before the event loop runs, where quitting
-    // the loop has no effect: the loop is then not entered at all.
+    // However the program is stopped, the menu's unload runs and the stage gives the task bars
+    // back. A stop may be answered while the splash shows itself, before the event loop runs, where
+    // quitting the loop has no effect: the loop is then not entered at all.
     bool stoppedFromOutside = false;
     QObject::connect(&quitSignals, &QuitSignalWatcher::quitRequested, &app, [&hub, &stoppedFromOutside] {
         stoppedFromOutside = true;

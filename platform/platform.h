@@ -6,7 +6,7 @@
 
 #include <optional>
 
-class WindowSystem;
+class QWidget;
 
 // The game's thin layer over the operating system. The windows reach the system only through
 // these interfaces; the real implementations live in platform/qt, the tests bring fakes.
@@ -35,11 +35,14 @@ class ScreenInfo {
     virtual QPoint originInTwips() const = 0;
 };
 
-class Taskbar {
+// The desktop's panels and task bars. The game hides them as any full-screen program does: a
+// window that covers them while it is in front, after which they come back by themselves, when the
+// player turns to another program and when the window closes.
+class TaskbarCover {
   public:
-    virtual ~Taskbar() = default;
-    virtual void hide() = 0;
-    virtual void show() = 0;
+    virtual ~TaskbarCover() = default;
+    // The window, about to be shown over the whole primary monitor, covers the task bars.
+    virtual void cover(QWidget& window) = 0;
 };
 
 class DocumentOpener {
@@ -75,10 +78,9 @@ class MonotonicClock {
 struct Platform {
     SoundPlayer& sound;
     ScreenInfo& screen;
-    Taskbar& taskbar;
+    TaskbarCover& taskbar;
     DocumentOpener& documents;
     BrowserRegistry& browser;
     ProgramLauncher& launcher;
     MonotonicClock& clock;
-    WindowSystem& windows;
 };

@@ -156,7 +156,7 @@ void TestBeat::shortGameEndsLostWithRealTimers()
 {
     FakePlatform fake;
     SteadyClock steady;
-    Platform platform{fake, fake, fake, fake, fake, fake, steady, fake};
+    Platform platform{fake, fake, fake, fake, fake, fake, steady};
     BoardFakeHost host;
     BoardScriptedRandom random;
     BoardWindow board(englishEdition(), platform, host, random);

@@ -5,7 +5,6 @@
 #include "support/boarddrag.h"
 #include "support/boardfixture.h"
 #include "support/editionrows.h"
-#include "support/windowmanagerclose.h"
 
 #include <QTemporaryDir>
 
@@ -26,8 +25,6 @@ class TestBoard : public QObject {
     void designOfTheWindow_data();
     void designOfTheWindow();
     void backReturnsToTheMenu();
-    void windowManagerClose_data();
-    void windowManagerClose();
     void restart_data();
     void restart();
     void restartInTheFamiliesGame();
@@ -151,8 +148,6 @@ void TestBoard::designOfTheWindow()
     QFETCH(const Edition*, edition);
     BoardFixture f(*edition);
     BoardWindow& board = *f.board;
-    QVERIFY(board.windowFlags().testFlag(Qt::FramelessWindowHint));
-    QCOMPARE(board.windowType(), Qt::Window);
     QCOMPARE(board.minimumSize(), QSize(800, 600));
     QCOMPARE(board.maximumSize(), QSize(800, 600));
     const BoardDesign& design = edition->board;
@@ -190,33 +185,6 @@ void TestBoard::backReturnsToTheMenu()
     f.start(GameSet::Wind);
     QTest::mouseClick(command(*f.board, "back"), Qt::LeftButton);
     QCOMPARE(f.host.calls, QStringList{"returnToMenu"});
-}
-
-void TestBoard::windowManagerClose_data()
-{
-    QTest::addColumn<bool>("outcomeScreenOpen");
-    QTest::addColumn<QStringList>("hostCalls");
-    QTest::addColumn<bool>("stillPlaying");
-    QTest::newRow("during play: Back, and closed") << false << QStringList{"returnToMenu"} << false;
-    QTest::newRow("behind a won or lost screen: refused") << true << QStringList{} << true;
-}
-
-// Alt+F4 on the board must neither strand a disabled menu, nor leave a hidden game beating, nor
-// pull the board from under the outcome screen that still holds it.
-void TestBoard::windowManagerClose()
-{
-    QFETCH(bool, outcomeScreenOpen);
-    QFETCH(QStringList, hostCalls);
-    QFETCH(bool, stillPlaying);
-    BoardFixture f(englishEdition());
-    f.start(GameSet::Wind);
-    f.board->show();
-    f.board->setEnabled(!outcomeScreenOpen);
-    closeFromWindowManager(f.board.get());
-    QCOMPARE(f.host.calls, hostCalls);
-    QCOMPARE(f.board->isVisible(), stillPlaying);
-    QCOMPARE(f.board->beatRunning(), stillPlaying);
-    QCOMPARE(f.board->clockRunning(), stillPlaying);
 }
 
 void TestBoard::restart_data()

@@ -1,12 +1,11 @@
 // The help over a game, in every order in which a player can reach the board, the help and the
-// outcome screens under a window manager: the game stays paused for as long as its help is up, goes
-// on when the help goes, stays ended once ended, and no help of the game outlives it.
+// outcome screens: the game stays paused for as long as its help is up, goes on when the help goes,
+// stays ended once ended, and no help of the game outlives it.
 #include "board/elapsedtimeformat.h"
 #include "board/gamelayout.h"
 #include "board/widgets/boardwindow.h"
 #include "board/widgets/instrumentpicture.h"
 #include "common/widgets/labelbutton.h"
-#include "shell/widgets/backdrop.h"
 #include "shell/widgets/helpscreen.h"
 #include "shell/widgets/menuwindow.h"
 #include "shell/widgets/wonscreen.h"
@@ -48,12 +47,8 @@ void play(ShellRig& rig, const QString& step)
         clickButton(hub.wonScreen(), "no");
     else if (step == "help back")
         clickButton(hub.loadedHelp(), "back");
-    else if (step == "close help")
-        closeFromWindowManager(hub.loadedHelp());
-    else if (step == "close board")
-        closeFromWindowManager(hub.loadedBoard());
-    else if (step == "close won")
-        closeFromWindowManager(hub.wonScreen());
+    else if (step == "Alt+F4")
+        closeFromWindowManager(hub.loadedStage());
     else
         QFAIL(qPrintable("unknown step " + step));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -77,22 +72,20 @@ void TestHelpPause::helpHoldsItsGameInEveryOrder_data()
     QTest::addColumn<int>("elapsedSeconds");
 
     QTest::newRow("Back") << QStringList{"help", "help back"} << "playing" << false << 20;
-    QTest::newRow("Alt+F4 on the help") << QStringList{"help", "close help"} << "playing" << false << 20;
+    QTest::newRow("Alt+F4 over the help") << QStringList{"help", "Alt+F4"} << "playing" << false << 20;
     QTest::newRow("Help twice") << QStringList{"help", "help", "help back"} << "playing" << false << 20;
     QTest::newRow("Restart under the help") << QStringList{"help", "restart"} << "paused" << true << -1;
     QTest::newRow("Restart under the help, Back")
         << QStringList{"help", "restart", "help back"} << "playing" << false << 10;
-    QTest::newRow("Restart twice under the help, Alt+F4 on the help")
-        << QStringList{"help", "restart", "restart", "close help"} << "playing" << false << 10;
-    // The board brought over its help (Alt+Tab) and the game won there: the game lets go of the help,
-    // and "Yes" plays the next game at once.
+    QTest::newRow("Restart twice under the help, Alt+F4 over the help")
+        << QStringList{"help", "restart", "restart", "Alt+F4"} << "playing" << false << 10;
+    // The game won under its help (a drop that was under way when the help came): the game lets go
+    // of the help, and "Yes" plays the next game at once.
     QTest::newRow("won under the help") << QStringList{"help", "win"} << "ended" << false << -1;
     QTest::newRow("won under the help, Yes") << QStringList{"help", "win", "yes"} << "playing" << false << 10;
     QTest::newRow("won under the help, No") << QStringList{"help", "win", "no"} << "gone" << false << -1;
-    QTest::newRow("won under the help, Alt+F4 on the won screen")
-        << QStringList{"help", "win", "close won"} << "gone" << false << -1;
-    QTest::newRow("Alt+F4 on the board under the help")
-        << QStringList{"help", "close board"} << "gone" << false << -1;
+    QTest::newRow("won under the help, Alt+F4 over the won screen")
+        << QStringList{"help", "win", "Alt+F4"} << "gone" << false << -1;
     QTest::newRow("the board's Back under the help")
         << QStringList{"help", "board back"} << "gone" << false << -1;
     QTest::newRow("Restart, then won, under the help")

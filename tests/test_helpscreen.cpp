@@ -5,7 +5,6 @@
 #include "support/clickbutton.h"
 #include "support/fakehub.h"
 #include "support/fakeplatform.h"
-#include "support/windowmanagerclose.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,8 +24,7 @@ const QString WebAddress = QStringLiteral(TUTTIVA_WEB_ADDRESS);
 class HelpScreenTest : public QObject {
     Q_OBJECT
   private Q_SLOTS:
-    void backAndTheWindowManagersCloseLeaveTheHelp_data();
-    void backAndTheWindowManagersCloseLeaveTheHelp();
+    void backLeavesTheHelp();
     void looksTheBrowserUpOncePerRun();
     void linkStartsTheBrowserWithTheAddress_data();
     void linkStartsTheBrowserWithTheAddress();
@@ -34,18 +32,10 @@ class HelpScreenTest : public QObject {
     void linkWithoutABrowserShowsTheMessage();
 };
 
-void HelpScreenTest::backAndTheWindowManagersCloseLeaveTheHelp_data()
+// Whether a game goes on is the board's to know: the help only asks to be left, and is only hidden
+// until the program ends.
+void HelpScreenTest::backLeavesTheHelp()
 {
-    QTest::addColumn<bool>("byWindowManager");
-    QTest::newRow("Back") << false;
-    QTest::newRow("Alt+F4") << true;
-}
-
-// Whether a game goes on is the board's to know: the help only asks to be left, and the window
-// manager's close never ends the help window, which is only hidden until the program ends.
-void HelpScreenTest::backAndTheWindowManagersCloseLeaveTheHelp()
-{
-    QFETCH(bool, byWindowManager);
     FakePlatform fake;
     Platform platform = fake.platform();
     FakeHub hub(englishEdition(), platform);
@@ -54,10 +44,7 @@ void HelpScreenTest::backAndTheWindowManagersCloseLeaveTheHelp()
     help->load();
     help->show();
 
-    if (byWindowManager)
-        closeFromWindowManager(help);
-    else
-        clickButton(help, "back");
+    clickButton(help, "back");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(help);
     QCOMPARE(hub.calls, QStringList{"leaveHelp"});

@@ -1,9 +1,9 @@
 #include "board/widgets/boardwindow.h"
 #include "common/widgets/designlook.h"
 #include "common/widgets/labelbutton.h"
-#include "shell/widgets/backdrop.h"
 #include "shell/widgets/helpscreen.h"
 #include "shell/widgets/menuwindow.h"
+#include "shell/widgets/stage.h"
 #include "support/shellrig.h"
 
 #include <QLabel>
@@ -35,7 +35,7 @@ bool everyLevelLabelShows(const MenuWindow& menu, Qt::CursorShape shape)
     return true;
 }
 
-// Records, when the backdrop closes, whether the menu was still on screen.
+// Records, when the stage (the backdrop) closes, whether the menu was still on screen.
 class CloseWatch : public QObject {
   public:
     CloseWatch(QWidget& watched, const QWidget& other) : m_other(other) { watched.installEventFilter(this); }
@@ -57,7 +57,7 @@ class CloseWatch : public QObject {
 class TestMenu : public QObject {
     Q_OBJECT
   private Q_SLOTS:
-    void loadHidesTaskbarAndOpensOnlyLevelOne();
+    void loadOpensOnlyLevelOne();
     void greyedLevelTakesNoClick();
     void progressFilesOpenLevels_data();
     void progressFilesOpenLevels();
@@ -67,19 +67,18 @@ class TestMenu : public QObject {
     void f12HidesBackdropAndF3BringsItBackBlack();
     void keysDoNothingDuringAGame();
     void pointersFollowTheGame();
-    void closingShowsTaskbarAndClosesTheOthers_data();
-    void closingShowsTaskbarAndClosesTheOthers();
+    void closingEndsTheStageAndTheOthers_data();
+    void closingEndsTheStageAndTheOthers();
     void closingOrderFollowsTheEdition_data();
     void closingOrderFollowsTheEdition();
     void mascotAndF1ShowTheHelp_data();
     void mascotAndF1ShowTheHelp();
 };
 
-void TestMenu::loadHidesTaskbarAndOpensOnlyLevelOne()
+void TestMenu::loadOpensOnlyLevelOne()
 {
     ShellRig rig;
     MenuWindow& menu = rig.openMenu();
-    QCOMPARE(rig.fake.taskbarCalls, QStringList{"hide"});
     QCOMPARE(openedLevels(menu), (OpenedLevels{1, 1, 1, 1, 1}));
     QVERIFY(everyLevelLabelShows(menu, Qt::BitmapCursor));
     QCOMPARE(menu.size(), QSize(800, 600));
@@ -165,25 +164,26 @@ void TestMenu::keys()
     QFETCH(BgrColour, colour);
     ShellRig rig;
     MenuWindow& menu = rig.openMenu();
-    QTest::keyClick(&menu, Qt::Key(key), modifiers);
-    QCOMPARE(rig.hub.loadedBackdrop()->colour(), fromBgr(colour));
-    QVERIFY(rig.hub.loadedBackdrop()->isVisible());
+    Stage& stage = *rig.hub.loadedStage();
+    QTest::keyClick(&stage, Qt::Key(key), modifiers);
+    QCOMPARE(stage.backdropColour(), fromBgr(colour));
+    QVERIFY(stage.backdropShown());
     QVERIFY(menu.isVisible());
     QVERIFY(!rig.hub.loadedHelp());
-    QCOMPARE(rig.fake.taskbarCalls, QStringList{"hide"});
 }
 
 void TestMenu::f12HidesBackdropAndF3BringsItBackBlack()
 {
     ShellRig rig;
     MenuWindow& menu = rig.openMenu();
-    QTest::keyClick(&menu, Qt::Key_F5);
-    QTest::keyClick(&menu, Qt::Key_F12, Qt::ShiftModifier);
-    QVERIFY(!rig.hub.loadedBackdrop()->isVisible());
+    Stage& stage = *rig.hub.loadedStage();
+    QTest::keyClick(&stage, Qt::Key_F5);
+    QTest::keyClick(&stage, Qt::Key_F12, Qt::ShiftModifier);
+    QVERIFY(!stage.backdropShown());
     QVERIFY(menu.isVisible());
-    QTest::keyClick(&menu, Qt::Key_F3);
-    QVERIFY(rig.hub.loadedBackdrop()->isVisible());
-    QCOMPARE(rig.hub.loadedBackdrop()->colour(), QColor(Qt::black));
+    QTest::keyClick(&stage, Qt::Key_F3);
+    QVERIFY(stage.backdropShown());
+    QCOMPARE(stage.backdropColour(), QColor(Qt::black));
 }
 
 void TestMenu::keysDoNothingDuringAGame()
@@ -191,13 +191,13 @@ void TestMenu::keysDoNothingDuringAGame()
     ShellRig rig;
     MenuWindow& menu = rig.openMenu();
     menu.startLevel(GameSet::Wind, GameLevel::Easy);
+    Stage& stage = *rig.hub.loadedStage();
     for (Qt::Key key : {Qt::Key_F5, Qt::Key_F12, Qt::Key_F1, Qt::Key_Escape})
-        QTest::keyClick(&menu, key);
+        QTest::keyClick(&stage, key);
     QVERIFY(menu.isVisible());
-    QVERIFY(rig.hub.loadedBackdrop()->isVisible());
-    QCOMPARE(rig.hub.loadedBackdrop()->colour(), QColor(Qt::black));
+    QVERIFY(stage.backdropShown());
+    QCOMPARE(stage.backdropColour(), QColor(Qt::black));
     QVERIFY(!rig.hub.loadedHelp());
-    QCOMPARE(rig.fake.taskbarCalls, QStringList{"hide"});
 }
 
 void TestMenu::pointersFollowTheGame()
@@ -213,7 +213,7 @@ void TestMenu::pointersFollowTheGame()
     QVERIFY(everyLevelLabelShows(menu, Qt::BitmapCursor));
 }
 
-void TestMenu::closingShowsTaskbarAndClosesTheOthers_data()
+void TestMenu::closingEndsTheStageAndTheOthers_data()
 {
     QTest::addColumn<QString>("way");
     QTest::newRow("Esc") << "Esc";
@@ -222,33 +222,34 @@ void TestMenu::closingShowsTaskbarAndClosesTheOthers_data()
     QTest::newRow("the system") << "system";
 }
 
-void TestMenu::closingShowsTaskbarAndClosesTheOthers()
+void TestMenu::closingEndsTheStageAndTheOthers()
 {
     QFETCH(QString, way);
     ShellRig rig;
     MenuWindow& menu = rig.openMenu();
-    QTest::keyClick(&menu, Qt::Key_F1);
+    Stage& stage = *rig.hub.loadedStage();
+    QTest::keyClick(&stage, Qt::Key_F1);
     QVERIFY(rig.hub.loadedHelp() && rig.hub.loadedHelp()->isVisible());
     // Keys reach the menu once the help has gone; the system closes it with the help up.
     if (way != "system")
         rig.hub.leaveHelp();
 
     if (way == "Esc")
-        QTest::keyClick(&menu, Qt::Key_Escape);
+        QTest::keyClick(&stage, Qt::Key_Escape);
     else if (way == "Shift+Esc")
-        QTest::keyClick(&menu, Qt::Key_Escape, Qt::ShiftModifier);
+        QTest::keyClick(&stage, Qt::Key_Escape, Qt::ShiftModifier);
     else if (way == "Exit")
         QTest::mouseClick(&menu.exitLabel(), Qt::LeftButton);
     else
         menu.close();
 
+    // The stage goes, and with it the cover of the task bars.
+    QVERIFY(!stage.isVisible());
     QVERIFY(!menu.isVisible());
-    QVERIFY(!rig.hub.loadedBackdrop()->isVisible());
     QVERIFY(!rig.hub.loadedHelp() || !rig.hub.loadedHelp()->isVisible());
-    QCOMPARE(rig.fake.taskbarCalls, (QStringList{"hide", "show"}));
-    // The unload runs once, however often the menu is closed afterwards.
-    menu.close();
-    QCOMPARE(rig.fake.taskbarCalls.size(), 2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!rig.hub.loadedStage());
+    QVERIFY(!rig.hub.loadedMenu());
 }
 
 void TestMenu::closingOrderFollowsTheEdition_data()
@@ -266,8 +267,8 @@ void TestMenu::closingOrderFollowsTheEdition()
     QFETCH(bool, menuStillUpWhenBackdropCloses);
     ShellRig rig(edition(id));
     MenuWindow& menu = rig.openMenu();
-    CloseWatch watch(*rig.hub.loadedBackdrop(), menu);
-    QTest::keyClick(&menu, Qt::Key_Escape);
+    CloseWatch watch(*rig.hub.loadedStage(), menu);
+    QTest::keyClick(rig.hub.loadedStage(), Qt::Key_Escape);
     QCOMPARE(watch.otherVisibleAtClose, std::optional<bool>(menuStillUpWhenBackdropCloses));
 }
 
@@ -287,12 +288,10 @@ void TestMenu::mascotAndF1ShowTheHelp()
     if (byMascot)
         QTest::mouseClick(&menu.mascot(), Qt::LeftButton);
     else
-        QTest::keyClick(&menu, Qt::Key_F1);
+        QTest::keyClick(rig.hub.loadedStage(), Qt::Key_F1);
     HelpScreen* help = rig.hub.loadedHelp();
     QVERIFY(help && help->isVisible());
-    // In front of the menu, with the keys.
-    QCOMPARE(rig.fake.stacked, (QList<QWidget*>{rig.hub.loadedBackdrop(), &menu, help}));
-    QCOMPARE(rig.fake.keysGivenTo, help);
+    QCOMPARE(rig.hub.shownInOrder(), (QList<QWidget*>{&menu, help}));
     QVERIFY(menu.isEnabled());
     QVERIFY(!rig.hub.loadedBoard());
 }

@@ -4,7 +4,7 @@
 #include "board/widgets/instrumentpicture.h"
 #include "common/startinterval.h"
 #include "common/widgets/labelbutton.h"
-#include "shell/widgets/backdrop.h"
+#include "shell/widgets/stage.h"
 #include "shell/widgets/lostscreen.h"
 #include "shell/widgets/menuwindow.h"
 #include "shell/widgets/wonscreen.h"
@@ -30,7 +30,7 @@ class TestPlaythrough : public QObject {
 namespace {
 MenuWindow& startProgram(ShellRig& rig)
 {
-    rig.hub.backdrop().show();
+    rig.hub.stage().showBackdrop();
     rig.hub.showMenu();
     return *rig.hub.loadedMenu();
 }

@@ -2,9 +2,9 @@
 #include "common/startinterval.h"
 #include "common/widgets/labelbutton.h"
 #include "platform/qt/quitsignals.h"
-#include "shell/widgets/backdrop.h"
 #include "shell/widgets/lostscreen.h"
 #include "shell/widgets/menuwindow.h"
+#include "shell/widgets/stage.h"
 #include "shell/widgets/wonscreen.h"
 #include "support/shellrig.h"
 #include "support/windowmanagerclose.h"
@@ -104,7 +104,7 @@ void TestShell::backReturnsToAnEnabledMenuAndEveryGameGetsAFreshBoard()
     QVERIFY(first);
 
     if (byWindowManager) {
-        closeFromWindowManager(first);
+        closeFromWindowManager(rig.hub.loadedStage());
     } else {
         auto* back = first->findChild<LabelButton*>(QStringLiteral("back"));
         QVERIFY(back);
@@ -174,16 +174,18 @@ void TestShell::stopFromOutsideRunsTheMenusUnload()
     rig.hub.showLostScreen(*rig.hub.loadedBoard());
     QVERIFY(rig.hub.lostScreen() && rig.hub.lostScreen()->isVisible());
 
+    QPointer<Stage> stage = rig.hub.loadedStage();
     rig.hub.closeProgram();
 
-    QCOMPARE(rig.fake.taskbarCalls, (QStringList{"hide", "show"}));
     QVERIFY(!menu.isVisible());
-    QVERIFY(!rig.hub.loadedBackdrop()->isVisible());
+    QVERIFY(!stage->isVisible());
     QVERIFY(!rig.hub.loadedBoard());
     QVERIFY(!rig.hub.lostScreen() || !rig.hub.lostScreen()->isVisible());
-    // A later quit asks again; the unload does not run twice.
+    // A later quit asks again, and finds nothing more to close.
     rig.hub.closeProgram();
-    QCOMPARE(rig.fake.taskbarCalls.size(), 2);
+    deleteClosedWindows();
+    QVERIFY(!stage);
+    QVERIFY(!rig.hub.loadedMenu());
 }
 
 void TestShell::quitSignalsReachTheEventLoop_data()

@@ -1,5 +1,5 @@
 #include "common/widgets/designlook.h"
-#include "shell/widgets/backdrop.h"
+#include "shell/widgets/stage.h"
 #include "shell/widgets/menuwindow.h"
 #include "shell/widgets/splashwindow.h"
 #include "support/editionrows.h"
@@ -28,8 +28,8 @@ class TestSplash : public QObject {
     void tenthTickHandsOverToTheMenu();
     void waitingTextWholeAndClearOfTheCredit_data();
     void waitingTextWholeAndClearOfTheCredit();
-    void backdropCoversTheScreenInBlackAndTakesNoInput_data();
-    void backdropCoversTheScreenInBlackAndTakesNoInput();
+    void backdropCoversTheScreenInBlack_data();
+    void backdropCoversTheScreenInBlack();
 };
 
 void TestSplash::initTestCase()
@@ -54,16 +54,16 @@ void TestSplash::tenthTickHandsOverToTheMenu()
         QCOMPARE(splash.countdown().interval(), 10 - tick);
         QVERIFY(splash.countdown().isActive());
         QVERIFY(!rig.hub.loadedMenu());
-        QVERIFY(!rig.hub.loadedBackdrop());
+        QVERIFY(!rig.hub.loadedStage());
     }
 
     splash.tick();
     QCOMPARE(splash.countdown().interval(), 0);
     QVERIFY(!splash.countdown().isActive());
     QVERIFY(!splash.isVisible());
-    QVERIFY(rig.hub.loadedBackdrop() && rig.hub.loadedBackdrop()->isVisible());
+    QVERIFY(rig.hub.loadedStage() && rig.hub.loadedStage()->isVisible());
     QVERIFY(rig.hub.loadedMenu() && rig.hub.loadedMenu()->isVisible());
-    QCOMPARE(rig.fake.taskbarCalls, QStringList{"hide"});
+    QCOMPARE(rig.fake.taskbarCovers, QList<QWidget*>{rig.hub.loadedStage()});
     // The pictures come from memory: no scratch file is left beside the progress folder.
     QCOMPARE(rig.folder.entries(), QStringList{"Level"});
 }
@@ -93,7 +93,7 @@ void TestSplash::waitingTextWholeAndClearOfTheCredit()
     QVERIFY(waiting->y() >= 3);
 }
 
-void TestSplash::backdropCoversTheScreenInBlackAndTakesNoInput_data()
+void TestSplash::backdropCoversTheScreenInBlack_data()
 {
     QTest::addColumn<QRect>("screen");
     QTest::newRow("one monitor") << QRect(0, 0, 1280, 1024);
@@ -101,17 +101,18 @@ void TestSplash::backdropCoversTheScreenInBlackAndTakesNoInput_data()
 }
 
 // On a desktop of several monitors, the primary one only.
-void TestSplash::backdropCoversTheScreenInBlackAndTakesNoInput()
+void TestSplash::backdropCoversTheScreenInBlack()
 {
     QFETCH(QRect, screen);
     ShellRig rig;
     rig.fake.screenTwips = screen.size() * 15;
     rig.fake.screenOriginTwips = screen.topLeft() * 15;
-    Backdrop& backdrop = rig.hub.backdrop();
-    QCOMPARE(backdrop.geometry(), screen);
-    QCOMPARE(backdrop.colour(), QColor(Qt::black));
-    QVERIFY(!backdrop.isEnabled());
-    QVERIFY(backdrop.windowFlags() & Qt::FramelessWindowHint);
+    Stage& stage = rig.hub.stage();
+    stage.showBackdrop();
+    QCOMPARE(stage.geometry(), screen);
+    QCOMPARE(stage.backdropColour(), QColor(Qt::black));
+    QVERIFY(stage.backdropShown());
+    QVERIFY(stage.windowFlags() & Qt::FramelessWindowHint);
 }
 
 QTEST_MAIN(TestSplash)

@@ -107,7 +107,7 @@ void TestStartup::sizeDecides()
         QVERIFY(m_hub->splash()->isVisible());
     QVERIFY(m_fake->documentsOpened.isEmpty());
     // Nothing of the game has started before the check lets it.
-    QVERIFY(m_fake->taskbarCalls.isEmpty());
+    QVERIFY(m_fake->taskbarCovers.isEmpty());
 }
 
 void TestStartup::tooSmallDialogShowsTheEditionsTexts_data()

@@ -7,7 +7,6 @@
 #include "support/clickbutton.h"
 #include "support/fakehub.h"
 #include "support/fakeplatform.h"
-#include "support/windowmanagerclose.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -106,10 +105,6 @@ void WonLostAnswersTest::noReturnsToTheMenu_data()
                              << "No" << backToMenu;
     QTest::newRow("lost, No") << "lost"
                               << "No" << backToMenu;
-    QTest::newRow("won, window manager") << "won"
-                                         << "window manager" << backToMenu;
-    QTest::newRow("lost, window manager") << "lost"
-                                          << "window manager" << backToMenu;
     // The program closing its windows at its end: no answer, the menu is going away.
     QTest::newRow("won, program's end") << "won"
                                         << "program" << QStringList();
@@ -130,8 +125,6 @@ void WonLostAnswersTest::noReturnsToTheMenu()
     hub.calls.clear();
     if (closedBy == "No")
         clickButton(outcome, "no");
-    else if (closedBy == "window manager")
-        closeFromWindowManager(outcome);
     else
         outcome->close();
 

@@ -357,18 +357,7 @@ QString BoardWindow::soundSwitchCaption() const
 
 void BoardWindow::closeEvent(QCloseEvent* event)
 {
-    if (event->spontaneous()) {
-        // Closed by the window manager (Alt+F4). While a won or lost screen holds the disabled
-        // board, that screen answers for it.
-        if (!isEnabled()) {
-            event->ignore();
-            return;
-        }
-        // During play it is "Back" in full: the menu comes back enabled, and this close is the
-        // board's own.
-        m_host.returnToMenu();
-    }
-    // The window goes a moment later: no beat or tick may come from a board that is closed.
+    // The board goes a moment later: no beat or tick may come from a board that is closed.
     stopBeatAndClock();
     QWidget::closeEvent(event);
 }

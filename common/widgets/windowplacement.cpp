@@ -8,11 +8,6 @@
 
 void setUpFullSizeWindow(QWidget& window, std::optional<BgrColour> ground)
 {
-    // Normal windows: every window manager keeps them in the layer of the program's windows and
-    // shows them while another program is active, as it does not for a utility window.
-    window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    // Only the menu's closing ends the program.
-    window.setAttribute(Qt::WA_QuitOnClose, false);
     window.setFixedSize(toPixels(FullWindowSize));
     if (ground) {
         QPalette look = window.palette();
@@ -26,7 +21,11 @@ void centreWindow(QWidget& window, const ScreenInfo& screen)
 {
     const QSize tpp = screen.twipsPerPixel();
     const QSizeF windowTwips(window.width() * tpp.width(), window.height() * tpp.height());
-    const QPointF leftTop = QPointF(screen.originInTwips()) + centredPlace(screen.sizeInTwips(), windowTwips);
+    const QWidget* stage = window.parentWidget();
+    const QPoint origin = stage ? QPoint() : screen.originInTwips();
+    const QSize room = stage ? QSize(stage->width() * tpp.width(), stage->height() * tpp.height())
+                             : screen.sizeInTwips();
+    const QPointF leftTop = QPointF(origin) + centredPlace(room, windowTwips);
     window.move(qRound(leftTop.x() / tpp.width()), qRound(leftTop.y() / tpp.height()));
 }
 

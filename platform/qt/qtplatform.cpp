@@ -10,10 +10,10 @@
 #include <QProcess>
 #include <QScreen>
 #include <QUrl>
+#include <QWidget>
 
 namespace {
 constexpr int TwipsPerPixelOfDesign = 15;
-
 } // namespace
 
 LazySoundPlayer::LazySoundPlayer(const QString& programFolder)
@@ -62,6 +62,11 @@ QPoint QtScreenInfo::originInTwips() const
 QSize QtScreenInfo::twipsPerPixel() const
 {
     return {TwipsPerPixelOfDesign, TwipsPerPixelOfDesign};
+}
+
+void FullScreenTaskbarCover::cover(QWidget& window)
+{
+    window.setWindowState(window.windowState() | Qt::WindowFullScreen);
 }
 
 void DesktopDocumentOpener::open(const QString& fileName)

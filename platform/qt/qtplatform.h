@@ -34,12 +34,11 @@ class QtScreenInfo final : public ScreenInfo {
     QPoint originInTwips() const override;
 };
 
-// This desktop has no taskbar window that a program may hide: nothing to do, as on a system
-// without one.
-class NoTaskbar final : public Taskbar {
+// The window asks the window manager for the full-screen state, in which it lies over the panels
+// while it has the keys.
+class FullScreenTaskbarCover final : public TaskbarCover {
   public:
-    void hide() override {}
-    void show() override {}
+    void cover(QWidget& window) override;
 };
 
 class DesktopDocumentOpener final : public DocumentOpener {

@@ -20,6 +20,7 @@ struct MotifHints {
 };
 constexpr uint32_t MotifHintsFunctions = 1u << 0;
 constexpr uint32_t MotifHintsDecorations = 1u << 1;
+constexpr uint32_t MotifFunctionMinimize = 1u << 3;
 constexpr uint32_t MotifFunctionClose = 1u << 5;
 
 void writeAtoms(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
@@ -32,7 +33,7 @@ void writeAtoms(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t pr
 // Window managers read a window's states when it is mapped, and the toolkit adds its own to those
 // it finds on the unmapped window; a window manager drops them when the window is unmapped, so they
 // are written before every mapping.
-void addStatesBeforeMapping(xcb_connection_t* connection, xcb_window_t window)
+void keepOutOfTaskbarBeforeMapping(xcb_connection_t* connection, xcb_window_t window)
 {
     const XAtoms& atoms = xAtoms(connection);
     std::vector<xcb_atom_t> states = xProperty32(connection, window, atoms.wmState, XCB_ATOM_ATOM);
@@ -50,24 +51,14 @@ void leaveTypeUnsaid(xcb_connection_t* connection, xcb_window_t window)
     xcb_delete_property(connection, window, xAtoms(connection).windowType);
 }
 
-// The toolkit offers every window the focus by message, even one that never takes it; a window
-// manager that offers it there when the window under it closes leaves no window with the keys.
-void neverOfferFocus(xcb_connection_t* connection, xcb_window_t window)
-{
-    const XAtoms& atoms = xAtoms(connection);
-    std::vector<xcb_atom_t> protocols = xProperty32(connection, window, atoms.protocols, XCB_ATOM_ATOM);
-    protocols.erase(std::remove(protocols.begin(), protocols.end(), atoms.takeFocus), protocols.end());
-    writeAtoms(connection, window, atoms.protocols, protocols);
-}
-
 // The toolkit writes these hints from the window flags at the window's creation, and for a
 // borderless window it leaves every function open.
-void allowOnlyClosing(xcb_connection_t* connection, xcb_window_t window)
+void allowOnly(uint32_t functions, xcb_connection_t* connection, xcb_window_t window)
 {
     const xcb_atom_t hintsProperty = xAtoms(connection).motifHints;
     MotifHints hints;
     hints.flags = MotifHintsFunctions | MotifHintsDecorations;
-    hints.functions = MotifFunctionClose;
+    hints.functions = functions;
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, hintsProperty, hintsProperty, 32,
                         sizeof hints / sizeof(uint32_t), &hints);
 }
@@ -78,14 +69,15 @@ void followConventionsBeforeMapping(QWidget& window)
     if (!connection)
         return;
     const auto id = static_cast<xcb_window_t>(window.winId());
-    addStatesBeforeMapping(connection, id);
+    // The stage is the one window shown full screen.
+    const bool stage = window.windowState() & Qt::WindowFullScreen;
+    if (!stage)
+        keepOutOfTaskbarBeforeMapping(connection, id);
     if (window.windowFlags() & Qt::FramelessWindowHint) {
-        allowOnlyClosing(connection, id);
+        allowOnly(stage ? MotifFunctionClose | MotifFunctionMinimize : MotifFunctionClose, connection, id);
         if (window.windowType() == Qt::Window)
             leaveTypeUnsaid(connection, id);
     }
-    if (window.windowFlags() & Qt::WindowDoesNotAcceptFocus)
-        neverOfferFocus(connection, id);
     xcb_flush(connection);
 }
 

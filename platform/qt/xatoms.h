@@ -9,11 +9,6 @@ struct XAtoms {
     xcb_atom_t skipPager = XCB_ATOM_NONE;
     xcb_atom_t windowType = XCB_ATOM_NONE;
     xcb_atom_t motifHints = XCB_ATOM_NONE;
-    xcb_atom_t protocols = XCB_ATOM_NONE;
-    xcb_atom_t takeFocus = XCB_ATOM_NONE;
-    xcb_atom_t clientListStacking = XCB_ATOM_NONE;
-    xcb_atom_t showingDesktop = XCB_ATOM_NONE;
-    xcb_atom_t activeWindow = XCB_ATOM_NONE;
 };
 
 // All of them in one round trip at the first call; the same answers afterwards.

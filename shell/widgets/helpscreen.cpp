@@ -9,7 +9,6 @@
 #include "shell/browsercommand.h"
 #include "shellroutes.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QUrl>
@@ -65,18 +64,6 @@ void HelpScreen::load()
     centreWindow(*this, m_platform.screen);
     m_browserCommand = browserCommand(m_platform.browser);
     loadBackground(*this, Background::Fond);
-}
-
-void HelpScreen::closeEvent(QCloseEvent* event)
-{
-    // Closed by the window manager (Alt+F4): the help is only ever hidden, and a game it paused
-    // goes on, as after "Back". The program's own closing at its end goes through.
-    if (event->spontaneous()) {
-        event->ignore();
-        m_routes.leaveHelp();
-        return;
-    }
-    QWidget::closeEvent(event);
 }
 
 void HelpScreen::openWebSite()

@@ -18,9 +18,6 @@ class HelpScreen : public QWidget {
 
     void load();
 
-  protected:
-    void closeEvent(QCloseEvent* event) override;
-
   private:
     // The link: the browser started with the maker's web address, or a message when none is known.
     void openWebSite();

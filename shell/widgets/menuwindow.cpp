@@ -1,6 +1,5 @@
 #include "menuwindow.h"
 
-#include "backdrop.h"
 #include "board/widgets/boardwindow.h"
 #include "common/palette.h"
 #include "common/startinterval.h"
@@ -12,9 +11,9 @@
 #include "menulook.h"
 #include "shell/progressfiles.h"
 #include "shellroutes.h"
+#include "stage.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 
 namespace {
@@ -53,8 +52,6 @@ MenuWindow::MenuWindow(const Edition& edition, Platform& platform, ShellRoutes& 
 {
     const MenuDesign& design = edition.menu;
     setUpFullSizeWindow(*this);
-    setAttribute(Qt::WA_QuitOnClose);
-    setFocusPolicy(Qt::StrongFocus);
 
     addDesignText(*this, design.title, design.titlePlace, menuTitleFont(), Qt::AlignHCenter | Qt::AlignTop,
                   design.titleColour);
@@ -98,7 +95,6 @@ MenuWindow::MenuWindow(const Edition& edition, Platform& platform, ShellRoutes& 
 void MenuWindow::load()
 {
     centreWindow(*this, m_platform.screen);
-    m_platform.taskbar.hide();
     loadBackground(*this, Background::Fond);
     showHandOnLevels();
     readProgress();
@@ -146,12 +142,6 @@ LabelButton& MenuWindow::levelLabel(GameSet game, GameLevel level) const
     return *m_levels[indexOf(game)][levelNumber(level) - 1];
 }
 
-void MenuWindow::keyPressEvent(QKeyEvent* event)
-{
-    answerKey(event->key());
-    QWidget::keyPressEvent(event);
-}
-
 void MenuWindow::answerKey(int key)
 {
     if (key == Qt::Key_Escape) {
@@ -159,7 +149,7 @@ void MenuWindow::answerKey(int key)
     } else if (key == Qt::Key_F1) {
         m_routes.showHelpFromMenu();
     } else if (key == Qt::Key_F12) {
-        m_routes.backdrop().hide();
+        m_routes.stage().hideBackdrop();
     } else {
         for (const BackdropKey& entry : BackdropKeys) {
             if (entry.key == key)
@@ -170,9 +160,9 @@ void MenuWindow::answerKey(int key)
 
 void MenuWindow::recolourBackdrop(BgrColour colour)
 {
-    Backdrop& backdrop = m_routes.backdrop();
-    backdrop.show();
-    backdrop.setColour(colour);
+    Stage& stage = m_routes.stage();
+    stage.showBackdrop();
+    stage.setBackdropColour(colour);
     m_routes.showMenu();
 }
 
@@ -192,8 +182,8 @@ void MenuWindow::closeEvent(QCloseEvent* event)
     // The unload runs once, whichever way the menu closes.
     if (!m_unloaded) {
         m_unloaded = true;
-        m_platform.taskbar.show();
-        // The French design closes the backdrop before the menu; the others the menu first.
+        // The French design closes the backdrop before the menu; the others the menu first. The
+        // backdrop is the stage, whose closing gives the task bars back to the desktop.
         if (!m_edition.menu.closesBackdropFirst)
             hide();
         m_routes.closeWindowsAfterMenu();

@@ -15,9 +15,10 @@ class QLabel;
 class ShellRoutes;
 
 // The home screen: five games by three levels, "Exit" and the mascot that opens the help. Its load
-// centres it, hides the taskbar, puts the background on, gives the level labels the hand cursor
-// and enables the levels that the progress files open. Closing it shows the taskbar again and
-// closes the other windows, which ends the program.
+// centres it, puts the background on, gives the level labels the hand cursor and enables the
+// levels that the progress files open. It lives in the stage, which covers the task bars from the
+// moment it comes up; closing the menu closes the stage and the other screens, which ends the
+// program.
 class MenuWindow : public QWidget {
     Q_OBJECT
   public:
@@ -31,7 +32,7 @@ class MenuWindow : public QWidget {
     void readProgress();
     // A level label's click: a fresh board with that game at that level.
     void startLevel(GameSet game, GameLevel level);
-    // A key pressed while the menu is the front window: the key alone decides, Shift, Ctrl and Alt
+    // A key pressed while the menu is the front screen: the key alone decides, Shift, Ctrl and Alt
     // are not looked at.
     void answerKey(int key);
 
@@ -40,7 +41,6 @@ class MenuWindow : public QWidget {
     QLabel& mascot() const { return *m_mascot; }
 
   protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -8,7 +8,6 @@
 #include "common/widgets/windowplacement.h"
 #include "shellroutes.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 
 OutcomeScreen::OutcomeScreen(const Edition& edition, Platform& platform, BoardWindow& board,
@@ -46,7 +45,6 @@ QLabel* OutcomeScreen::addHeading(const QString& text, const TwipsRect& place, B
 
 void OutcomeScreen::playAgain()
 {
-    m_answered = true;
     setCursor(Qt::WaitCursor);
     m_board.playAgain();
     close();
@@ -55,20 +53,9 @@ void OutcomeScreen::playAgain()
 
 void OutcomeScreen::backToMenu()
 {
-    m_answered = true;
     m_routes.restoreMenuPointers();
     m_routes.enableMenu();
-    // From inside closeEvent this close does nothing: the window is closing already.
     close();
     m_routes.closeBoard();
     m_routes.showMenu();
-}
-
-void OutcomeScreen::closeEvent(QCloseEvent* event)
-{
-    QWidget::closeEvent(event);
-    // Closed by the window manager (its close box, Alt+F4): taken as "No". The program's own
-    // closing of its windows at its end is not an answer.
-    if (!m_answered && event->spontaneous())
-        backToMenu();
 }

@@ -25,6 +25,8 @@ class OutcomeScreen : public QWidget {
     };
 
     void load();
+    // "No": back to the menu, the board closed.
+    void backToMenu();
 
   protected:
     // The box, the question and the two buttons.
@@ -37,10 +39,6 @@ class OutcomeScreen : public QWidget {
     // A transparent, centred, word-wrapped caption in the screens' heading font.
     QLabel* addHeading(const QString& text, const TwipsRect& place, BgrColour colour);
 
-    // A close by the window manager, from neither button, takes the player back to the menu as "No"
-    // does, so the board is never left disabled behind a vanished screen.
-    void closeEvent(QCloseEvent* event) override;
-
     const Edition& m_edition;
     Platform& m_platform;
     BoardWindow& m_board;
@@ -49,8 +47,4 @@ class OutcomeScreen : public QWidget {
   private:
     // "Yes": the same game and level again on the same board.
     void playAgain();
-    // "No": back to the menu, the board closed.
-    void backToMenu();
-
-    bool m_answered = false;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-class Backdrop;
 class BoardWindow;
+class Stage;
 
 // How the windows of the shell reach one another: each is given these routes, and the object that
 // wires the program answers them, creating a window at its first use. No window knows that object
@@ -12,7 +12,8 @@ class ShellRoutes {
 
     // The screen is large enough: the splash, shown once in a run however often this is asked.
     virtual void showSplash() = 0;
-    virtual Backdrop& backdrop() = 0;
+    // The game's one window, whose background is the backdrop, created at its first use.
+    virtual Stage& stage() = 0;
 
     // The menu in front (loaded at its first showing).
     virtual void showMenu() = 0;
@@ -25,13 +26,13 @@ class ShellRoutes {
     virtual void showHelpFromMenu() = 0;
     // The help's "Back": the help hidden, and a game that it paused goes on in front.
     virtual void leaveHelp() = 0;
-    // The menu's unload: the other windows close, in the edition's order.
+    // The menu's unload: the backdrop and the other screens close, in the edition's order.
     virtual void closeWindowsAfterMenu() = 0;
 
     // The board, created and loaded at its first use, not yet shown: since every way back to the
     // menu closes the board, each game from the menu starts on a fresh one.
     virtual BoardWindow& board() = 0;
-    // The board in front, taking the keys.
+    // The board in front.
     virtual void showBoard() = 0;
     virtual void closeBoard() = 0;
 };

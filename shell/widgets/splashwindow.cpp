@@ -1,12 +1,12 @@
 #include "splashwindow.h"
 
-#include "backdrop.h"
 #include "common/palette.h"
 #include "common/widgets/designlook.h"
 #include "common/widgets/designtext.h"
 #include "common/widgets/windowplacement.h"
 #include "menulook.h"
 #include "shellroutes.h"
+#include "stage.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -75,7 +75,7 @@ void SplashWindow::tick()
         return;
     // Off before the menu loads, so that no tick can come while it does.
     m_countdown.stop();
-    m_routes.backdrop().show();
+    m_routes.stage().showBackdrop();
     m_routes.showMenu();
     close();
 }

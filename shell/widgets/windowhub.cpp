@@ -1,61 +1,33 @@
 #include "windowhub.h"
 
-#include "backdrop.h"
 #include "board/widgets/boardwindow.h"
-#include "common/widgets/windowplacement.h"
 #include "helpscreen.h"
 #include "lostscreen.h"
 #include "menuwindow.h"
 #include "splashwindow.h"
+#include "stage.h"
 #include "startupdialog.h"
 #include "wonscreen.h"
 
-#include <QApplication>
-#include <QKeyEvent>
-
 namespace {
-// Long enough for a window manager to finish what it does in one go (minimising every window for
-// "show desktop", restacking a group), short enough to pass unseen.
-constexpr int RepairDelayMs = 50;
-// Repairs that the window manager undoes each time: after these it is left alone until the player
-// acts.
-constexpr int MostRepairsInARow = 4;
-
 void closeIfOpen(QWidget* window)
 {
     if (window)
         window->close();
 }
 
-bool isOpen(const QWidget* window)
+bool isOpen(const QWidget* screen)
 {
-    return window && !window->isHidden();
-}
-
-// The given windows in the order of the list, leaving out those that the other list does not hold.
-QList<QWidget*> keptIn(const QList<QWidget*>& order, const QList<QWidget*>& others)
-{
-    QList<QWidget*> kept;
-    for (QWidget* window : order)
-        if (others.contains(window))
-            kept << window;
-    return kept;
+    return screen && !screen->isHidden();
 }
 } // namespace
 
-WindowHub::WindowHub(const Edition& edition, Platform& platform) : m_edition(edition), m_platform(platform)
-{
-    m_repairDelay.setSingleShot(true);
-    m_repairDelay.setInterval(RepairDelayMs);
-    connect(&m_repairDelay, &QTimer::timeout, this, &WindowHub::repairOrder);
-    m_platform.windows.setListener(this);
-}
+WindowHub::WindowHub(const Edition& edition, Platform& platform) : m_edition(edition), m_platform(platform) {}
 
 WindowHub::~WindowHub()
 {
-    m_platform.windows.setListener(nullptr);
-    // The outcome screens hold the board, so they go first.
-    for (QWidget* window : std::initializer_list<QWidget*>{m_won, m_lost, m_board, m_help, m_menu, m_backdrop,
+    // The outcome screens hold the board, so they go first; the stage holds the screens.
+    for (QWidget* window : std::initializer_list<QWidget*>{m_won, m_lost, m_board, m_help, m_menu, m_stage,
                                                            m_splash, m_startup})
         delete window;
 }
@@ -65,7 +37,6 @@ Window& WindowHub::create(QPointer<Window>& slot, Arguments&&... arguments)
 {
     slot = new Window(std::forward<Arguments>(arguments)...);
     slot->setAttribute(Qt::WA_DeleteOnClose);
-    slot->installEventFilter(this);
     return *slot;
 }
 
@@ -99,9 +70,9 @@ SplashWindow* WindowHub::splash() const
     return m_splash;
 }
 
-Backdrop* WindowHub::loadedBackdrop() const
+Stage* WindowHub::loadedStage() const
 {
-    return m_backdrop;
+    return m_stage;
 }
 
 MenuWindow* WindowHub::loadedMenu() const
@@ -132,13 +103,11 @@ LostScreen* WindowHub::lostScreen() const
 QList<QWidget*> WindowHub::shownInOrder() const
 {
     // A help and an outcome screen are never up together: a game that ends lets go of its help, and
-    // a board under its outcome screen opens none. The splash, which never takes the keys, stands
-    // apart for its few moments.
+    // a board under its outcome screen opens none.
     QList<QWidget*> order;
-    for (QWidget* window :
-         std::initializer_list<QWidget*>{m_startup, m_backdrop, m_menu, m_board, m_help, m_won, m_lost})
-        if (isOpen(window))
-            order << window;
+    for (QWidget* screen : std::initializer_list<QWidget*>{m_menu, m_board, m_help, m_won, m_lost})
+        if (isOpen(screen))
+            order << screen;
     return order;
 }
 
@@ -165,7 +134,7 @@ void WindowHub::showWonScreen(BoardWindow& board)
     if (!mayEndGameOn(board))
         return;
     hideHelp();
-    showInOrder(open(m_won, m_edition, m_platform, board, static_cast<ShellRoutes&>(*this)));
+    showInOrder(open(m_won, m_edition, m_platform, board, static_cast<ShellRoutes&>(*this), &stage()));
 }
 
 void WindowHub::showLostScreen(BoardWindow& board)
@@ -173,7 +142,7 @@ void WindowHub::showLostScreen(BoardWindow& board)
     if (!mayEndGameOn(board))
         return;
     hideHelp();
-    showInOrder(open(m_lost, m_edition, m_platform, board, static_cast<ShellRoutes&>(*this)));
+    showInOrder(open(m_lost, m_edition, m_platform, board, static_cast<ShellRoutes&>(*this), &stage()));
 }
 
 void WindowHub::showSplash()
@@ -184,9 +153,16 @@ void WindowHub::showSplash()
     open(m_splash, m_edition, m_platform, static_cast<ShellRoutes&>(*this)).show();
 }
 
-Backdrop& WindowHub::backdrop()
+Stage& WindowHub::stage()
 {
-    return m_backdrop ? *m_backdrop : create(m_backdrop, m_platform.screen);
+    if (m_stage)
+        return *m_stage;
+    Stage& made = create(m_stage, m_platform);
+    connect(&made, &Stage::keyPressed, this, &WindowHub::answerKey);
+    // Answered once the stage's own close event is over: the menu's answer closes the stage, which
+    // a close still under way would not do.
+    connect(&made, &Stage::closeAsked, this, &WindowHub::closeFrontScreen, Qt::QueuedConnection);
+    return made;
 }
 
 void WindowHub::showMenu()
@@ -220,7 +196,6 @@ void WindowHub::leaveHelp()
     // Only a game that the help paused goes on; an ended one let go of the help when it ended.
     if (m_board)
         m_board->resumeAfterHelp();
-    stackInOrder();
 }
 
 void WindowHub::hideHelp()
@@ -231,7 +206,7 @@ void WindowHub::hideHelp()
 
 void WindowHub::closeWindowsAfterMenu()
 {
-    closeIfOpen(m_backdrop);
+    closeIfOpen(m_stage);
     closeBoard();
     closeIfOpen(m_won);
     closeIfOpen(m_help);
@@ -245,7 +220,7 @@ BoardWindow& WindowHub::board()
         return *m_board;
     // A game starts: a help opened from the menu has nothing more to say over it.
     hideHelp();
-    return open(m_board, m_edition, m_platform, static_cast<BoardHost&>(*this), m_random);
+    return open(m_board, m_edition, m_platform, static_cast<BoardHost&>(*this), m_random, &stage());
 }
 
 void WindowHub::showBoard()
@@ -267,83 +242,42 @@ void WindowHub::closeBoard()
 
 MenuWindow& WindowHub::menu()
 {
-    return m_menu ? *m_menu : open(m_menu, m_edition, m_platform, static_cast<ShellRoutes&>(*this));
+    return m_menu ? *m_menu
+                  : open(m_menu, m_edition, m_platform, static_cast<ShellRoutes&>(*this), &stage());
 }
 
 HelpScreen& WindowHub::help()
 {
-    return m_help ? *m_help : open(m_help, m_edition, m_platform, static_cast<ShellRoutes&>(*this));
+    return m_help ? *m_help
+                  : open(m_help, m_edition, m_platform, static_cast<ShellRoutes&>(*this), &stage());
 }
 
-void WindowHub::showInOrder(QWidget& window)
+void WindowHub::showInOrder(QWidget& screen)
 {
-    window.show();
-    stackInOrder();
+    screen.show();
+    for (QWidget* shown : shownInOrder())
+        shown->raise();
 }
 
-void WindowHub::stackInOrder()
-{
-    m_repairsInARow = 0;
-    const QList<QWidget*> order = shownInOrder();
-    if (!order.isEmpty())
-        m_platform.windows.stack(order, true);
-}
-
-void WindowHub::windowsDisturbed()
-{
-    m_repairDelay.start();
-}
-
-void WindowHub::repairOrder()
+void WindowHub::answerKey(int key)
 {
     const QList<QWidget*> order = shownInOrder();
-    WindowSystem& windows = m_platform.windows;
-    // The player looks at the desktop or uses another program: the game waits behind until the
-    // player comes back to it.
-    const WindowSystem::KeysHolder keys = windows.keysHolder();
-    if (order.isEmpty() || windows.desktopShown() || keys == WindowSystem::KeysHolder::OtherProgram)
-        return;
-    const bool minimised =
-        std::any_of(order.begin(), order.end(), [](const QWidget* w) { return w->isMinimized(); });
-    const QList<QWidget*> stacked = windows.stackingOf(order);
-    const bool outOfOrder = stacked != keptIn(order, stacked);
-    // A window of the program behind the front one has the keys, or no window has them. A window
-    // of the program outside the order (a message box) keeps them.
-    QWidget* active = QApplication::activeWindow();
-    const bool keysAstray =
-        keys == WindowSystem::KeysHolder::Nobody || (order.contains(active) && active != order.last());
-    if (!minimised && !outOfOrder && !keysAstray) {
-        m_repairsInARow = 0;
-        return;
-    }
-    if (++m_repairsInARow > MostRepairsInARow)
-        return;
-    windows.stack(order, true);
+    if (!order.isEmpty() && order.last() == m_menu)
+        m_menu->answerKey(key);
 }
 
-void WindowHub::placeAgain(QWidget& window)
+void WindowHub::closeFrontScreen()
 {
-    if (&window == m_backdrop)
-        m_backdrop->coverScreen();
-    else if (&window != m_startup && &window != m_splash)
-        centreWindow(window, m_platform.screen);
-}
-
-bool WindowHub::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* window = static_cast<QWidget*>(watched);
-    // A window manager may have moved a window by its frame while it was shown: each showing puts it
-    // back where the design places it.
-    if (event->type() == QEvent::Show && !event->spontaneous())
-        placeAgain(*window);
-    if (event->type() == QEvent::KeyPress) {
-        const QList<QWidget*> order = shownInOrder();
-        if (order.isEmpty() || window == order.last())
-            return false;
-        // Only the menu answers keys, and only in front of every other window.
-        if (order.last() == m_menu)
-            m_menu->answerKey(static_cast<QKeyEvent*>(event)->key());
-        return true;
-    }
-    return false;
+    const QList<QWidget*> order = shownInOrder();
+    QWidget* front = order.isEmpty() ? nullptr : order.last();
+    if (front == m_menu)
+        m_menu->close();
+    else if (front == m_help)
+        leaveHelp();
+    else if (front == m_won)
+        m_won->backToMenu();
+    else if (front == m_lost)
+        m_lost->backToMenu();
+    else if (front == m_board)
+        returnToMenu();
 }

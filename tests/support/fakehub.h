@@ -4,7 +4,7 @@
 #include "board/randomsource.h"
 #include "board/widgets/boardwindow.h"
 #include "common/startinterval.h"
-#include "shell/widgets/backdrop.h"
+#include "shell/widgets/stage.h"
 #include "shell/widgets/shellroutes.h"
 
 #include <QStringList>
@@ -38,11 +38,11 @@ class FakeHub final : public ShellRoutes, public BoardHost, public RandomSource 
     }
 
     void showSplash() override { calls << "showSplash"; }
-    Backdrop& backdrop() override
+    Stage& stage() override
     {
-        if (!m_backdrop)
-            m_backdrop = std::make_unique<Backdrop>(m_platform.screen);
-        return *m_backdrop;
+        if (!m_stage)
+            m_stage = std::make_unique<Stage>(m_platform);
+        return *m_stage;
     }
     void showHelpFromMenu() override { calls << "showHelpFromMenu"; }
     void leaveHelp() override { calls << "leaveHelp"; }
@@ -88,6 +88,6 @@ class FakeHub final : public ShellRoutes, public BoardHost, public RandomSource 
   private:
     const Edition& m_edition;
     Platform m_platform;
-    std::unique_ptr<Backdrop> m_backdrop;
+    std::unique_ptr<Stage> m_stage;
     double m_random = 0.1;
 };

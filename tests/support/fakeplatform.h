@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/platform.h"
-#include "platform/windowsystem.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -13,12 +12,11 @@
 // system would answer.
 class FakePlatform final : public SoundPlayer,
                            public ScreenInfo,
-                           public Taskbar,
+                           public TaskbarCover,
                            public DocumentOpener,
                            public BrowserRegistry,
                            public ProgramLauncher,
-                           public MonotonicClock,
-                           public WindowSystem {
+                           public MonotonicClock {
   public:
     // Answers.
     QSize screenTwips{12000, 9000};
@@ -30,27 +28,17 @@ class FakePlatform final : public SoundPlayer,
     std::optional<QString> browserCommand;
     bool launchSucceeds = true;
     qint64 now = 0;
-    // The window manager's view: its stacking of the windows, bottom first (none: it tells no
-    // order), whether it obeys the stacking asked of it, whether it shows the desktop, and who has
-    // the keys.
-    std::optional<QList<QWidget*>> managerStacking;
-    bool managerObeys = true;
-    bool desktopShownAnswer = false;
-    KeysHolder keys = KeysHolder::Program;
 
     // Records.
     std::vector<SoundId> soundsPlayed;
-    QStringList taskbarCalls;
+    // The windows that were to cover the task bars, and whether each was hidden then.
+    QList<QWidget*> taskbarCovers;
+    QList<bool> taskbarCoverHidden;
     QStringList documentsOpened;
     mutable int browserLookups = 0;
     QStringList programsStarted;
-    WindowEvents* windowListener = nullptr;
-    // The last stacking asked for, and the window last given the keys.
-    QList<QWidget*> stacked;
-    QWidget* keysGivenTo = nullptr;
-    int stackings = 0;
 
-    Platform platform() { return Platform{*this, *this, *this, *this, *this, *this, *this, *this}; }
+    Platform platform() { return Platform{*this, *this, *this, *this, *this, *this, *this}; }
 
     void play(SoundId sound) override { soundsPlayed.push_back(sound); }
     QSize sizeInTwips() const override
@@ -63,8 +51,11 @@ class FakePlatform final : public SoundPlayer,
     }
     QSize twipsPerPixel() const override { return twipsPerPixelAnswer; }
     QPoint originInTwips() const override { return screenOriginTwips; }
-    void hide() override { taskbarCalls << "hide"; }
-    void show() override { taskbarCalls << "show"; }
+    void cover(QWidget& window) override
+    {
+        taskbarCovers << &window;
+        taskbarCoverHidden << window.isHidden();
+    }
     void open(const QString& fileName) override { documentsOpened << fileName; }
     std::optional<QString> defaultBrowserCommand() const override
     {
@@ -77,28 +68,4 @@ class FakePlatform final : public SoundPlayer,
         return launchSucceeds;
     }
     qint64 nowMs() const override { return now; }
-    void setListener(WindowEvents* listener) override { windowListener = listener; }
-    void stack(const QList<QWidget*>& bottomToTop, bool giveKeysToTop) override
-    {
-        ++stackings;
-        stacked = bottomToTop;
-        if (managerStacking && managerObeys)
-            managerStacking = bottomToTop;
-        if (giveKeysToTop) {
-            keysGivenTo = bottomToTop.last();
-            keys = KeysHolder::Program;
-        }
-    }
-    QList<QWidget*> stackingOf(const QList<QWidget*>& windows) const override
-    {
-        if (!managerStacking)
-            return windows;
-        QList<QWidget*> listed;
-        for (QWidget* window : *managerStacking)
-            if (windows.contains(window))
-                listed << window;
-        return listed;
-    }
-    bool desktopShown() const override { return desktopShownAnswer; }
-    KeysHolder keysHolder() const override { return keys; }
 };

@@ -2,8 +2,8 @@
 
 #include "fakeplatform.h"
 #include "scratchfolder.h"
-#include "shell/widgets/backdrop.h"
 #include "shell/widgets/menuwindow.h"
+#include "shell/widgets/stage.h"
 #include "shell/widgets/windowhub.h"
 
 // A hub wired to the fake platform, in a scratch current directory that holds the edition's
@@ -14,10 +14,10 @@ struct ShellRig {
     {
     }
 
-    // The backdrop and the menu, as the splash leaves them.
+    // The stage and the menu in it, as the splash leaves them.
     MenuWindow& openMenu()
     {
-        hub.backdrop().show();
+        hub.stage().showBackdrop();
         hub.showMenu();
         return *hub.loadedMenu();
     }

@@ -1,0 +1,209 @@
+// The screens inside the stage: one order, the menu at the back, then the board, then the help or an
+// outcome screen (the menu's help over the menu), whatever the player does; only the menu in front
+// answers keys, and the window manager's close of the stage is the front screen's close.
+#include "board/gamelayout.h"
+#include "board/widgets/boardwindow.h"
+#include "board/widgets/instrumentpicture.h"
+#include "shell/widgets/helpscreen.h"
+#include "shell/widgets/lostscreen.h"
+#include "shell/widgets/menuwindow.h"
+#include "shell/widgets/wonscreen.h"
+#include "support/boarddrag.h"
+#include "support/clickbutton.h"
+#include "support/shellrig.h"
+#include "support/windowmanagerclose.h"
+
+#include <QLabel>
+#include <QtTest>
+
+namespace {
+// The screens by the names the tests give them.
+QString named(const WindowHub& hub, const QList<QWidget*>& screens)
+{
+    const QList<std::pair<const QWidget*, QString>> names = {{hub.loadedMenu(), "menu"},
+                                                             {hub.loadedBoard(), "board"},
+                                                             {hub.loadedHelp(), "help"},
+                                                             {hub.wonScreen(), "won"},
+                                                             {hub.lostScreen(), "lost"}};
+    QStringList said;
+    for (const QWidget* screen : screens) {
+        QString name = "other";
+        for (const auto& [known, its] : names)
+            if (known == screen)
+                name = its;
+        said << name;
+    }
+    return said.join(' ');
+}
+
+// The screens as the stage itself layers them, from the back: what the player sees in front.
+QList<QWidget*> layeredInStage(const Stage& stage)
+{
+    QList<QWidget*> shown;
+    for (QWidget* screen : stage.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (!screen->isHidden())
+            shown << screen;
+    return shown;
+}
+
+// One thing the player does. Percussion level 1 is the game.
+void play(ShellRig& rig, const QString& step)
+{
+    WindowHub& hub = rig.hub;
+    Stage* stage = hub.loadedStage();
+    if (step == "level")
+        QTest::mouseClick(&hub.loadedMenu()->levelLabel(GameSet::Percussion, GameLevel::Easy), Qt::LeftButton);
+    else if (step == "F1")
+        QTest::keyClick(stage, Qt::Key_F1);
+    else if (step == "mascot")
+        QTest::mouseClick(&hub.loadedMenu()->mascot(), Qt::LeftButton);
+    else if (step == "help")
+        clickButton(hub.loadedBoard(), "help");
+    else if (step == "back")
+        clickButton(hub.loadedHelp(), "back");
+    else if (step == "restart")
+        clickButton(hub.loadedBoard(), "restart");
+    else if (step == "board back")
+        clickButton(hub.loadedBoard(), "back");
+    else if (step == "won") {
+        for (Instrument instrument : gameLayout(GameSet::Percussion).pictures)
+            boardDropCaption(hub.loadedBoard()->picture(instrument), englishEdition().nameCaption(instrument));
+    } else if (step == "lost") {
+        hub.loadedBoard()->setBeatPeriod(40);
+        hub.loadedBoard()->beat();
+    } else if (step == "yes" || step == "no") {
+        QWidget* outcome = hub.wonScreen() ? static_cast<QWidget*>(hub.wonScreen()) : hub.lostScreen();
+        clickButton(outcome, step == "yes" ? "yes" : "no");
+    } else if (step == "Alt+F4")
+        closeFromWindowManager(stage);
+    else
+        QFAIL(qPrintable("unknown step " + step));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+} // namespace
+
+class TestStage : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void screensAreLayeredInOneOrder_data();
+    void screensAreLayeredInOneOrder();
+    void theStageCoversTheTaskBarsAndCentresItsScreens();
+    void f12LetsTheDesktopShowAroundTheScreens();
+};
+
+void TestStage::screensAreLayeredInOneOrder_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    // The shown screens from the back; the front one is last.
+    QTest::addColumn<QString>("order");
+    // Whether the keys act (F5 turns the backdrop blue).
+    QTest::addColumn<bool>("keysAct");
+    // Whether a game is under way and its beat running.
+    QTest::addColumn<bool>("beating");
+
+    QTest::newRow("menu") << QStringList{} << "menu" << true << false;
+    QTest::newRow("a game") << QStringList{"level"} << "menu board" << false << true;
+    QTest::newRow("help from the menu (F1)") << QStringList{"F1"} << "menu help" << false << false;
+    QTest::newRow("help from the menu (mascot)") << QStringList{"mascot"} << "menu help" << false << false;
+    QTest::newRow("its Back") << QStringList{"F1", "back"} << "menu" << true << false;
+    QTest::newRow("a level clicked over the menu's help")
+        << QStringList{"F1", "level"} << "menu board" << false << true;
+    QTest::newRow("help from a game") << QStringList{"level", "help"} << "menu board help" << false << false;
+    QTest::newRow("its Back to the game")
+        << QStringList{"level", "help", "back"} << "menu board" << false << true;
+    QTest::newRow("Restart under the help")
+        << QStringList{"level", "help", "restart"} << "menu board help" << false << false;
+    QTest::newRow("Restart under the help, then Back")
+        << QStringList{"level", "help", "restart", "back"} << "menu board" << false << true;
+    QTest::newRow("the board's Back") << QStringList{"level", "board back"} << "menu" << true << false;
+    QTest::newRow("won") << QStringList{"level", "won"} << "menu board won" << false << false;
+    QTest::newRow("lost") << QStringList{"level", "lost"} << "menu board lost" << false << false;
+    QTest::newRow("lost under the help")
+        << QStringList{"level", "help", "lost"} << "menu board lost" << false << false;
+    QTest::newRow("won, Yes") << QStringList{"level", "won", "yes"} << "menu board" << false << true;
+    QTest::newRow("lost, Yes") << QStringList{"level", "lost", "yes"} << "menu board" << false << true;
+    QTest::newRow("won, No") << QStringList{"level", "won", "no"} << "menu" << true << false;
+    QTest::newRow("lost, No") << QStringList{"level", "lost", "no"} << "menu" << true << false;
+    // The window manager's close of the stage is the front screen's close.
+    QTest::newRow("Alt+F4 over the menu: the end") << QStringList{"Alt+F4"} << "" << false << false;
+    QTest::newRow("Alt+F4 over the menu's help: its Back")
+        << QStringList{"F1", "Alt+F4"} << "menu" << true << false;
+    QTest::newRow("Alt+F4 over a game: its Back") << QStringList{"level", "Alt+F4"} << "menu" << true << false;
+    QTest::newRow("Alt+F4 over the game's help: its Back, the game goes on")
+        << QStringList{"level", "help", "Alt+F4"} << "menu board" << false << true;
+    QTest::newRow("Alt+F4 over the won screen: No")
+        << QStringList{"level", "won", "Alt+F4"} << "menu" << true << false;
+    QTest::newRow("Alt+F4 over the lost screen: No")
+        << QStringList{"level", "lost", "Alt+F4"} << "menu" << true << false;
+}
+
+void TestStage::screensAreLayeredInOneOrder()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, order);
+    QFETCH(bool, keysAct);
+    QFETCH(bool, beating);
+    ShellRig rig;
+    rig.openMenu();
+    QPointer<Stage> stage = rig.hub.loadedStage();
+    for (const QString& step : steps) {
+        play(rig, step);
+        if (QTest::currentTestFailed())
+            return;
+    }
+
+    QCOMPARE(named(rig.hub, rig.hub.shownInOrder()), order);
+    if (order.isEmpty()) {
+        // The program's end: the stage is gone, and the task bars with it.
+        QVERIFY(!stage);
+        return;
+    }
+    QCOMPARE(named(rig.hub, layeredInStage(*stage)), order);
+    QCOMPARE(rig.hub.loadedBoard() && rig.hub.loadedBoard()->beatRunning(), beating);
+    // The screens are all the program shows: the stage keeps a single window.
+    for (QWidget* screen : rig.hub.shownInOrder())
+        QVERIFY(!screen->isWindow());
+
+    QTest::keyClick(stage, Qt::Key_F5);
+    QCOMPARE(stage->backdropColour() == QColor(Qt::blue), keysAct);
+    QCOMPARE(named(rig.hub, rig.hub.shownInOrder()), order);
+}
+
+void TestStage::theStageCoversTheTaskBarsAndCentresItsScreens()
+{
+    ShellRig rig;
+    rig.openMenu();
+    Stage& stage = *rig.hub.loadedStage();
+    // The task bars are covered from the moment the stage comes up.
+    QCOMPARE(rig.fake.taskbarCovers, QList<QWidget*>{&stage});
+    QCOMPARE(rig.fake.taskbarCoverHidden, QList<bool>{true});
+    QCOMPARE(rig.hub.loadedMenu()->geometry(), QRect(112, 84, 800, 600));
+    QVERIFY(stage.isVisible() && stage.isWindow());
+
+    // A window manager that gives the stage another size: the screens stay in its middle.
+    stage.resize(1000, 700);
+    play(rig, "level");
+    QCOMPARE(rig.hub.loadedMenu()->geometry(), QRect(100, 50, 800, 600));
+    QCOMPARE(rig.hub.loadedBoard()->geometry(), QRect(100, 50, 800, 600));
+}
+
+void TestStage::f12LetsTheDesktopShowAroundTheScreens()
+{
+    ShellRig rig;
+    rig.openMenu();
+    Stage& stage = *rig.hub.loadedStage();
+    QTest::keyClick(&stage, Qt::Key_F12);
+    QVERIFY(!stage.backdropShown());
+    QCOMPARE(stage.mask(), QRegion(112, 84, 800, 600));
+    // The stage resized meanwhile: the desktop still shows around the screens where they now are.
+    stage.resize(1000, 700);
+    QCOMPARE(stage.mask(), QRegion(100, 50, 800, 600));
+
+    QTest::keyClick(&stage, Qt::Key_F5);
+    QVERIFY(stage.backdropShown());
+    QVERIFY(stage.mask().isEmpty());
+    QCOMPARE(stage.backdropColour(), QColor(Qt::blue));
+}
+
+QTEST_MAIN(TestStage)
+#include "test_stage.moc"
