@@ -41,8 +41,10 @@ class ScreenInfo {
 class TaskbarCover {
   public:
     virtual ~TaskbarCover() = default;
-    // The window, about to be shown over the whole primary monitor, covers the task bars.
+    // The window, shown over the whole primary monitor, covers the task bars.
     virtual void cover(QWidget& window) = 0;
+    // The window no longer covers them, and lets another program's new window come in front.
+    virtual void uncover(QWidget& window) = 0;
 };
 
 class DocumentOpener {

@@ -104,6 +104,8 @@ void HelpScreenTest::linkStartsTheBrowserWithTheAddress()
     QTest::mouseClick(link, Qt::LeftButton);
     QCOMPARE(fake.programsStarted, QStringList{commandLine});
     QVERIFY(help.isVisible());
+    // A browser on its way is let in front of the game; none is on its way when it failed.
+    QCOMPARE(fake.taskbarUncovers.size(), starts ? 1 : 0);
 }
 
 void HelpScreenTest::linkWithoutABrowserShowsTheMessage_data()
@@ -143,6 +145,7 @@ void HelpScreenTest::linkWithoutABrowserShowsTheMessage()
         clickButton(&help, "link");
         QCOMPARE(shown, (QStringList{texts.noBrowserTitle, texts.noBrowserMessage, "warning, OK"}));
         QVERIFY(fake.programsStarted.isEmpty());
+        QVERIFY(fake.taskbarUncovers.isEmpty());
         QVERIFY(help.isVisible());
     }
 }

@@ -89,6 +89,8 @@ class TestStage : public QObject {
     void screensAreLayeredInOneOrder();
     void theStageCoversTheTaskBarsAndCentresItsScreens();
     void f12LetsTheDesktopShowAroundTheScreens();
+    void theStageMakesWayForTheBrowserUntilThePlayerIsBack_data();
+    void theStageMakesWayForTheBrowserUntilThePlayerIsBack();
 };
 
 void TestStage::screensAreLayeredInOneOrder_data()
@@ -176,7 +178,6 @@ void TestStage::theStageCoversTheTaskBarsAndCentresItsScreens()
     Stage& stage = *rig.hub.loadedStage();
     // The task bars are covered from the moment the stage comes up.
     QCOMPARE(rig.fake.taskbarCovers, QList<QWidget*>{&stage});
-    QCOMPARE(rig.fake.taskbarCoverHidden, QList<bool>{true});
     QCOMPARE(rig.hub.loadedMenu()->geometry(), QRect(112, 84, 800, 600));
     QVERIFY(stage.isVisible() && stage.isWindow());
 
@@ -203,6 +204,55 @@ void TestStage::f12LetsTheDesktopShowAroundTheScreens()
     QVERIFY(stage.backdropShown());
     QVERIFY(stage.mask().isEmpty());
     QCOMPARE(stage.backdropColour(), QColor(Qt::blue));
+}
+
+void TestStage::theStageMakesWayForTheBrowserUntilThePlayerIsBack_data()
+{
+    QTest::addColumn<QString>("afterTheLink");
+    QTest::addColumn<bool>("coveredAgain");
+    QTest::newRow("the browser takes the keys, the player comes back") << "keys away and back" << true;
+    QTest::newRow("the keys never left, the player clicks in the stage") << "click" << true;
+    QTest::newRow("the keys never left, the player presses a key") << "key" << true;
+    // Some window managers tell the stage it has the keys while the browser comes up.
+    QTest::newRow("the keys never left, and are told so again") << "keys told again" << false;
+    QTest::newRow("a second click on the link: another browser") << "link" << false;
+}
+
+void TestStage::theStageMakesWayForTheBrowserUntilThePlayerIsBack()
+{
+    QFETCH(QString, afterTheLink);
+    QFETCH(bool, coveredAgain);
+    ShellRig rig;
+    rig.fake.browserCommand = QStringLiteral("web");
+    rig.openMenu();
+    Stage& stage = *rig.hub.loadedStage();
+    QApplication::setActiveWindow(&stage);
+    play(rig, "level");
+    play(rig, "help");
+    clickButton(rig.hub.loadedHelp(), "link");
+    QCOMPARE(rig.fake.taskbarUncovers, QList<QWidget*>{&stage});
+
+    QWidget otherProgram;
+    if (afterTheLink == "keys away and back") {
+        QApplication::setActiveWindow(&otherProgram);
+        QApplication::setActiveWindow(&stage);
+    } else if (afterTheLink == "click") {
+        QTest::mouseClick(rig.hub.loadedBoard(), Qt::LeftButton);
+    } else if (afterTheLink == "key") {
+        QTest::keyClick(&stage, Qt::Key_A);
+    } else if (afterTheLink == "keys told again") {
+        QApplication::setActiveWindow(&stage);
+    } else {
+        clickButton(rig.hub.loadedHelp(), "link");
+    }
+    const auto covered = [&rig] { return rig.fake.taskbarCovers.size() > rig.fake.taskbarUncovers.size(); };
+    QCOMPARE(covered(), coveredAgain);
+    // Once back, the stage keeps the screen through the player's further clicks.
+    if (coveredAgain) {
+        QTest::mouseClick(rig.hub.loadedBoard(), Qt::LeftButton);
+        QCOMPARE(rig.fake.taskbarCovers.size(), 2);
+        QCOMPARE(rig.fake.taskbarUncovers.size(), 1);
+    }
 }
 
 QTEST_MAIN(TestStage)

@@ -69,6 +69,11 @@ void FullScreenTaskbarCover::cover(QWidget& window)
     window.setWindowState(window.windowState() | Qt::WindowFullScreen);
 }
 
+void FullScreenTaskbarCover::uncover(QWidget& window)
+{
+    window.setWindowState(window.windowState() & ~Qt::WindowFullScreen);
+}
+
 void DesktopDocumentOpener::open(const QString& fileName)
 {
     QDesktopServices::openUrl(QUrl::fromLocalFile(QDir::current().absoluteFilePath(fileName)));

@@ -39,6 +39,7 @@ class QtScreenInfo final : public ScreenInfo {
 class FullScreenTaskbarCover final : public TaskbarCover {
   public:
     void cover(QWidget& window) override;
+    void uncover(QWidget& window) override;
 };
 
 class DesktopDocumentOpener final : public DocumentOpener {

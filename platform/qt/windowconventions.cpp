@@ -69,8 +69,9 @@ void followConventionsBeforeMapping(QWidget& window)
     if (!connection)
         return;
     const auto id = static_cast<xcb_window_t>(window.winId());
-    // The stage is the one window shown full screen.
-    const bool stage = window.windowState() & Qt::WindowFullScreen;
+    // The stage is the program's one normal window; the others are a dialog, the splash and message
+    // boxes.
+    const bool stage = window.windowType() == Qt::Window;
     if (!stage)
         keepOutOfTaskbarBeforeMapping(connection, id);
     if (window.windowFlags() & Qt::FramelessWindowHint) {

@@ -8,6 +8,7 @@
 #include "common/widgets/windowplacement.h"
 #include "shell/browsercommand.h"
 #include "shellroutes.h"
+#include "stage.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -75,5 +76,6 @@ void HelpScreen::openWebSite()
         return;
     }
     // A browser that cannot be started is ignored: the help simply stays open.
-    m_platform.launcher.start(browserLinkCommand(m_browserCommand));
+    if (m_platform.launcher.start(browserLinkCommand(m_browserCommand)))
+        m_routes.stage().makeWayForAnotherProgram();
 }

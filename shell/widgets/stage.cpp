@@ -4,6 +4,7 @@
 #include "common/widgets/windowplacement.h"
 #include "shell/screenpixels.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 
@@ -27,8 +28,10 @@ void Stage::showBackdrop()
     // Without a window manager the full-screen state changes nothing: the stage covers the
     // primary monitor by its own geometry, which a window manager keeps for a full-screen window.
     setGeometry(QRect(screenOriginPixels(m_platform.screen), screenPixels(m_platform.screen)));
-    m_platform.taskbar.cover(*this);
+    // Asked for once the stage is mapped: awesome places a window that is mapped full screen below
+    // its own bar.
     show();
+    m_platform.taskbar.cover(*this);
     // The game's start is the one moment it asks for the keys; afterwards they come back only by
     // the player's own doing.
     activateWindow();
@@ -43,6 +46,48 @@ void Stage::hideBackdrop()
 bool Stage::backdropShown() const
 {
     return m_backdropShown;
+}
+
+void Stage::makeWayForAnotherProgram()
+{
+    if (m_madeWay)
+        return;
+    m_madeWay = true;
+    m_keysLeftWhileMakingWay = false;
+    m_platform.taskbar.uncover(*this);
+    // A window manager that leaves the keys with the stage tells nothing when the player is back:
+    // the player's next click or key in the stage tells it.
+    qApp->installEventFilter(this);
+}
+
+void Stage::takeBackTheScreen()
+{
+    if (!m_madeWay)
+        return;
+    m_madeWay = false;
+    qApp->removeEventFilter(this);
+    m_platform.taskbar.cover(*this);
+}
+
+void Stage::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !m_madeWay)
+        return;
+    // The other program had the keys, and the player has come back.
+    if (!isActiveWindow())
+        m_keysLeftWhileMakingWay = true;
+    else if (m_keysLeftWhileMakingWay)
+        takeBackTheScreen();
+}
+
+bool Stage::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::MouseButtonPress || type == QEvent::KeyPress) && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this)
+        takeBackTheScreen();
+    return false;
 }
 
 void Stage::setBackdropColour(BgrColour colour)

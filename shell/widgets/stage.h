@@ -20,6 +20,10 @@ class Stage : public QWidget {
     // The desktop shows around the screens, which stay where they are.
     void hideBackdrop();
     bool backdropShown() const;
+    // Another program's window is on its way, which some window managers (fluxbox, i3) would open
+    // behind a full-screen window: the stage leaves the full-screen state until the player comes
+    // back to it, by giving it the keys again or by a click or key in it.
+    void makeWayForAnotherProgram();
     void setBackdropColour(BgrColour colour);
     QColor backdropColour() const;
 
@@ -34,12 +38,18 @@ class Stage : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // The screens centred in the stage as it now is, and the desktop shown around them where the
     // backdrop is hidden: a window manager may give the stage another size than asked for.
     void placeScreens();
+    // The player is back: the task bars are covered again.
+    void takeBackTheScreen();
 
     Platform& m_platform;
     bool m_backdropShown = true;
+    bool m_madeWay = false;
+    bool m_keysLeftWhileMakingWay = false;
 };

@@ -31,9 +31,9 @@ class FakePlatform final : public SoundPlayer,
 
     // Records.
     std::vector<SoundId> soundsPlayed;
-    // The windows that were to cover the task bars, and whether each was hidden then.
+    // The windows that were to cover the task bars, and those that then stopped covering them.
     QList<QWidget*> taskbarCovers;
-    QList<bool> taskbarCoverHidden;
+    QList<QWidget*> taskbarUncovers;
     QStringList documentsOpened;
     mutable int browserLookups = 0;
     QStringList programsStarted;
@@ -54,8 +54,8 @@ class FakePlatform final : public SoundPlayer,
     void cover(QWidget& window) override
     {
         taskbarCovers << &window;
-        taskbarCoverHidden << window.isHidden();
     }
+    void uncover(QWidget& window) override { taskbarUncovers << &window; }
     void open(const QString& fileName) override { documentsOpened << fileName; }
     std::optional<QString> defaultBrowserCommand() const override
     {
