@@ -1,6 +1,7 @@
 #include "stage.h"
 
 #include "common/widgets/designlook.h"
+#include "common/widgets/programicon.h"
 #include "common/widgets/windowplacement.h"
 #include "shell/screenpixels.h"
 
@@ -11,6 +12,8 @@
 Stage::Stage(Platform& platform, QWidget* parent) : QWidget(parent), m_platform(platform)
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // Its entry in the task bar and the window switcher is the game's.
+    setWindowIcon(programIcon());
     // Its closing by the menu's unload is the program's end.
     setAttribute(Qt::WA_QuitOnClose);
     setAutoFillBackground(true);

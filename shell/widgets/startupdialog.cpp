@@ -2,26 +2,18 @@
 
 #include "common/widgets/designlook.h"
 #include "common/widgets/designtext.h"
+#include "common/widgets/programicon.h"
 #include "common/widgets/windowplacement.h"
 #include "shell/screenpixels.h"
 #include "shellroutes.h"
 
 #include <QFrame>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
 constexpr int RecheckMs = 2000;
 const char* const ResolutionNote = "Change_res.txt";
-
-QIcon programIcon()
-{
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/icon%1.png").arg(size), QSize(size, size));
-    return icon;
-}
 
 void addText(const QString& text, const TwipsRect& place, QWidget& frame)
 {

@@ -1,0 +1,9 @@
+#include "programicon.h"
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/icon%1.png").arg(size), QSize(size, size));
+    return icon;
+}
