@@ -176,7 +176,11 @@ void TestStage::theStageCoversTheTaskBarsAndCentresItsScreens()
     ShellRig rig;
     rig.openMenu();
     Stage& stage = *rig.hub.loadedStage();
-    // The task bars are covered from the moment the stage comes up.
+    // The task bars are covered once the stage is on the screen, and only then.
+    QCOMPARE(rig.fake.taskbarCovers, QList<QWidget*>{&stage});
+    stage.hide();
+    stage.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&stage));
     QCOMPARE(rig.fake.taskbarCovers, QList<QWidget*>{&stage});
     QCOMPARE(rig.hub.loadedMenu()->geometry(), QRect(112, 84, 800, 600));
     QVERIFY(stage.isVisible() && stage.isWindow());

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QWindow>
 
 Stage::Stage(Platform& platform, QWidget* parent) : QWidget(parent), m_platform(platform)
 {
@@ -31,10 +32,11 @@ void Stage::showBackdrop()
     // Without a window manager the full-screen state changes nothing: the stage covers the
     // primary monitor by its own geometry, which a window manager keeps for a full-screen window.
     setGeometry(QRect(screenOriginPixels(m_platform.screen), screenPixels(m_platform.screen)));
-    // Asked for once the stage is mapped: awesome places a window that is mapped full screen below
-    // its own bar.
+    // The full-screen state is asked for once the window manager has put the stage on the screen:
+    // awesome places a window after taking its first requests, and would move one that asked at
+    // once below its own bar.
     show();
-    m_platform.taskbar.cover(*this);
+    windowHandle()->installEventFilter(this);
     // The game's start is the one moment it asks for the keys; afterwards they come back only by
     // the player's own doing.
     activateWindow();
@@ -87,6 +89,11 @@ void Stage::changeEvent(QEvent* event)
 bool Stage::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (watched == windowHandle() && type == QEvent::Expose && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        m_platform.taskbar.cover(*this);
+        return false;
+    }
     if ((type == QEvent::MouseButtonPress || type == QEvent::KeyPress) && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this)
         takeBackTheScreen();

@@ -4,6 +4,8 @@
 #include "scratchfolder.h"
 #include "shell/widgets/menuwindow.h"
 #include "shell/widgets/stage.h"
+
+#include <QTest>
 #include "shell/widgets/windowhub.h"
 
 // A hub wired to the fake platform, in a scratch current directory that holds the edition's
@@ -14,11 +16,13 @@ struct ShellRig {
     {
     }
 
-    // The stage and the menu in it, as the splash leaves them.
+    // The stage and the menu in it, as the splash leaves them, once the window system has shown
+    // the stage.
     MenuWindow& openMenu()
     {
         hub.stage().showBackdrop();
         hub.showMenu();
+        QTest::qWaitForWindowExposed(hub.loadedStage());
         return *hub.loadedMenu();
     }
 
