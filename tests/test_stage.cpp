@@ -14,6 +14,7 @@
 #include "support/windowmanagerclose.h"
 
 #include <QLabel>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -220,6 +221,8 @@ void TestStage::theStageMakesWayForTheBrowserUntilThePlayerIsBack_data()
     // Some window managers tell the stage it has the keys while the browser comes up.
     QTest::newRow("the keys never left, and are told so again") << "keys told again" << false;
     QTest::newRow("a second click on the link: another browser") << "link" << false;
+    // Leaving the full-screen state, the stage is drawn anew.
+    QTest::newRow("the stage drawn again") << "exposed" << false;
 }
 
 void TestStage::theStageMakesWayForTheBrowserUntilThePlayerIsBack()
@@ -246,6 +249,9 @@ void TestStage::theStageMakesWayForTheBrowserUntilThePlayerIsBack()
         QTest::keyClick(&stage, Qt::Key_A);
     } else if (afterTheLink == "keys told again") {
         QApplication::setActiveWindow(&stage);
+    } else if (afterTheLink == "exposed") {
+        QExposeEvent exposed{QRegion(stage.rect())};
+        QCoreApplication::sendEvent(stage.windowHandle(), &exposed);
     } else {
         clickButton(rig.hub.loadedHelp(), "link");
     }

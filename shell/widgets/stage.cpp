@@ -36,6 +36,7 @@ void Stage::showBackdrop()
     // awesome places a window after taking its first requests, and would move one that asked at
     // once below its own bar.
     show();
+    m_coverWhenShown = true;
     windowHandle()->installEventFilter(this);
     // The game's start is the one moment it asks for the keys; afterwards they come back only by
     // the player's own doing.
@@ -89,7 +90,8 @@ void Stage::changeEvent(QEvent* event)
 bool Stage::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (watched == windowHandle() && type == QEvent::Expose && windowHandle()->isExposed()) {
+    if (m_coverWhenShown && watched == windowHandle() && type == QEvent::Expose && windowHandle()->isExposed()) {
+        m_coverWhenShown = false;
         windowHandle()->removeEventFilter(this);
         m_platform.taskbar.cover(*this);
         return false;

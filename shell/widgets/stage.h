@@ -50,6 +50,8 @@ class Stage : public QWidget {
 
     Platform& m_platform;
     bool m_backdropShown = true;
+    // Until the window system first shows the stage.
+    bool m_coverWhenShown = false;
     bool m_madeWay = false;
     bool m_keysLeftWhileMakingWay = false;
 };
