@@ -4,7 +4,7 @@
 #include "platform/qt/qtplatform.h"
 #include "platform/qt/quitsignals.h"
 #include "platform/qt/windowconventions.h"
-#include "platform/qt/xconnection.h"
+#include "platform/qt/xdisplaycheck.h"
 #include "platform/xcbchoice.h"
 #include "shell/widgets/windowhub.h"
 
@@ -13,16 +13,18 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 namespace {
 // Where no X server answers, the toolkit aborts with advice to reinstall. Said here instead, in one
 // line, before anything is created or touched: which display was tried and what the game needs.
-bool displayAnswers(int argc, const char* const* argv)
+// The check stays with the caller, to be released once the toolkit has connected.
+bool displayAnswers(int argc, const char* const* argv, std::optional<XDisplayCheck>& check)
 {
     const std::optional<QByteArray> display =
         xDisplayToOpen(chosenPlatform(argc, argv, qgetenv("QT_QPA_PLATFORM")), qgetenv("DISPLAY"),
                        qgetenv("WAYLAND_DISPLAY"));
-    if (!display || (!display->isEmpty() && xDisplayAnswers(*display)))
+    if (!display || (!display->isEmpty() && check.emplace(*display).answers()))
         return true;
     const std::string program = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "Tuttiva";
     if (display->isEmpty())
@@ -38,13 +40,16 @@ bool displayAnswers(int argc, const char* const* argv)
 
 int main(int argc, char* argv[])
 {
-    if (!displayAnswers(argc, argv))
+    std::optional<XDisplayCheck> displayCheck;
+    if (!displayAnswers(argc, argv, displayCheck))
         return 1;
     // Asked for through the environment, which a -platform option on the command line still beats.
     const bool xcb = chooseXcb(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"));
     if (xcb)
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
+    // The toolkit's own connection now keeps the X server from resetting.
+    displayCheck.reset();
     // Caught from here on: before this a stop from outside ends the program by its default action.
     QuitSignalWatcher quitSignals;
     // The browser and the document viewer that the game starts choose their own platform.

@@ -1,6 +1,8 @@
 // The help's web link on a desktop of the test's making: the default browser found by GIO in a
 // private XDG tree and started with the maker's address. Each case runs the link in a process of
 // its own (GIO reads the desktop once per process); the fake programs record how they were started.
+#include "support/waitceiling.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -68,7 +70,8 @@ class PrivateDesktop {
         QProcess link;
         link.setProcessEnvironment(environment);
         link.start(BROWSER_LINK_PROBE, {"--start"});
-        if (!link.waitForFinished() || link.exitStatus() != QProcess::NormalExit || link.exitCode() != 0)
+        if (!link.waitForFinished(WaitCeilingMs) || link.exitStatus() != QProcess::NormalExit ||
+            link.exitCode() != 0)
             return "link failed: " + link.readAllStandardError();
         return QString::fromUtf8(link.readAllStandardOutput()).chopped(1);
     }
@@ -156,7 +159,7 @@ void DesktopDefaultBrowserTest::startsTheDefaultBrowserWithTheAddress()
 
     QCOMPARE(desktop.runLink(desktop.path("bin") + ":/usr/bin:/bin"),
              command.replace("ROOT", desktop.root()));
-    QTRY_COMPARE(desktop.record(QFileInfo(program).fileName()), record);
+    QTRY_COMPARE_WITH_TIMEOUT(desktop.record(QFileInfo(program).fileName()), record, WaitCeilingMs);
     QVERIFY(!QFile::exists(desktop.path("records/My")));
 }
 
@@ -172,7 +175,7 @@ void DesktopDefaultBrowserTest::theDesktopsOwnListWins()
     QVERIFY(desktop.isValid());
 
     QCOMPARE(desktop.runLink(desktop.path("bin")), desktop.path("bin/ours"));
-    QTRY_COMPARE(desktop.record("ours"), QStringList({"hint=", WebAddress}));
+    QTRY_COMPARE_WITH_TIMEOUT(desktop.record("ours"), QStringList({"hint=", WebAddress}), WaitCeilingMs);
 }
 
 void DesktopDefaultBrowserTest::fallsBackToTheDebianAlternative()
@@ -182,7 +185,8 @@ void DesktopDefaultBrowserTest::fallsBackToTheDebianAlternative()
     QVERIFY(desktop.isValid());
 
     QCOMPARE(desktop.runLink(desktop.path("alternatives")), desktop.path("alternatives/x-www-browser"));
-    QTRY_COMPARE(desktop.record("x-www-browser"), QStringList({"hint=", WebAddress}));
+    QTRY_COMPARE_WITH_TIMEOUT(desktop.record("x-www-browser"), QStringList({"hint=", WebAddress}),
+                              WaitCeilingMs);
 }
 
 void DesktopDefaultBrowserTest::noBrowserAtAll()

@@ -1,5 +1,6 @@
 #include "common/widgets/designlook.h"
 #include "support/boardfixture.h"
+#include "support/waitceiling.h"
 
 #include <QtTest>
 
@@ -24,7 +25,7 @@ void TestDropXcb::dragALabelOntoItsPicture()
     f.start(GameSet::Percussion);
     f.board->move(0, 0);
     f.board->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.board.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(f.board.get(), WaitCeilingMs));
 
     CaptionLabel* label = f.board->nameLabel(Instrument::SnareDrum);
     InstrumentPicture* drum = f.board->picture(Instrument::SnareDrum);
@@ -39,7 +40,7 @@ void TestDropXcb::dragALabelOntoItsPicture()
                        [&] { QTest::mouseRelease(f.board.get(), Qt::LeftButton, {}, target); });
     QTest::mousePress(label, Qt::LeftButton, {}, label->rect().center());
 
-    QTRY_VERIFY(drum->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(drum->isHidden(), WaitCeilingMs);
     QVERIFY(label->isHidden());
     QCOMPARE(label->pos(), toPixels(TwipsPoint{1040, 3360}));
     QCOMPARE(f.fake.soundsPlayed, std::vector<SoundId>{SoundId::CorrectDrop});

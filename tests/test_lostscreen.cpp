@@ -58,10 +58,13 @@ void LostScreenTest::loadFreezesTheBoardAndChangesNoProgress()
     QFETCH(QString, message);
     const Edition& texts = ::edition(edition);
     QVERIFY(QDir().mkpath(texts.progressFolder));
+    // Dated long ago, so that a write during the test shows in the date however fast it comes.
+    const QDateTime longAgo(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
     for (GameSet each : AllGameSets) {
         QFile file(progressFilePath(texts.progressFolder, each));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("1\r\n");
+        QVERIFY(file.flush() && file.setFileTime(longAgo, QFileDevice::FileModificationTime));
     }
     const QDateTime before = QFileInfo(progressFilePath(texts.progressFolder, game)).lastModified();
 

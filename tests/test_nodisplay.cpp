@@ -1,15 +1,14 @@
 // The real programs started where no display can be reached: each says so in one line and ends
 // with status 1, without touching its folder.
 #include "support/foldersnapshot.h"
+#include "support/realprograms.h"
 #include "support/scratchfolder.h"
+#include "support/waitceiling.h"
 
 #include <QProcess>
 #include <QtTest>
 
 namespace {
-const QStringList Programs = {QStringLiteral("TuttivaUK"), QStringLiteral("Tuttiva"),
-                              QStringLiteral("TuttivaNL")};
-
 // A display number on which no X server listens here.
 QString unusedDisplay()
 {
@@ -34,7 +33,7 @@ void TestNoDisplay::saysWhatIsMissingAndEnds_data()
     QTest::addColumn<QString>("display");
     QTest::addColumn<QString>("named");
     const QString unused = unusedDisplay();
-    for (const QString& program : Programs) {
+    for (const QString& program : RealPrograms) {
         QTest::addRow("%s, DISPLAY unset", qPrintable(program))
             << program << QString() << QStringLiteral("DISPLAY");
         QTest::addRow("%s, no X server on %s", qPrintable(program), qPrintable(unused))
@@ -47,7 +46,7 @@ void TestNoDisplay::saysWhatIsMissingAndEnds()
     QFETCH(QString, program);
     QFETCH(QString, display);
     QFETCH(QString, named);
-    ScratchFolder folder(program == "Tuttiva" ? QStringLiteral("niveaux") : QStringLiteral("Level"));
+    ScratchFolder folder(progressFolderOf(program));
     const QMap<QString, QByteArray> before = snapshot(QDir::currentPath());
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -57,9 +56,9 @@ void TestNoDisplay::saysWhatIsMissingAndEnds()
         environment.insert(QStringLiteral("DISPLAY"), display);
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(TUTTIVA_PROGRAM_DIR "/") + program, {});
-    QVERIFY(process.waitForStarted());
-    if (!process.waitForFinished(10000)) {
+    process.start(realProgramPath(program), {});
+    QVERIFY(process.waitForStarted(WaitCeilingMs));
+    if (!process.waitForFinished(WaitCeilingMs)) {
         process.kill();
         process.waitForFinished();
         QFAIL("still running without a display");

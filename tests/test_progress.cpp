@@ -1,11 +1,14 @@
 #include "shell/progressfiles.h"
+#include "support/waitceiling.h"
 
+#include <QDirIterator>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <fcntl.h>
 #include <functional>
 #include <future>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -76,7 +79,7 @@ void makeOddFile(OddFile kind, const QString& path)
 template <typename Step> bool returnsWithoutBlocking(const QString& path, Step step)
 {
     std::future<void> done = std::async(std::launch::async, step);
-    if (done.wait_for(std::chrono::seconds(10)) == std::future_status::ready)
+    if (done.wait_for(std::chrono::milliseconds(WaitCeilingMs)) == std::future_status::ready)
         return true;
     const int writer = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
     if (writer >= 0)
@@ -85,22 +88,46 @@ template <typename Step> bool returnsWithoutBlocking(const QString& path, Step s
     return false;
 }
 
-// Runs the step as an ordinary player and returns what it returns. The administrator may read and
-// write anywhere: run as root, the step runs in a child process that drops to nobody.
-bool asPlayer(const std::function<bool()>& step)
+// The ordinary player that root's tests run as: nobody, who owns nothing of the machine's.
+constexpr uid_t Player = 65534;
+
+// Runs the step as an ordinary player and returns what it returns, or nothing where it could not
+// run so. The administrator may read and write anywhere, devices and their folder included: run as
+// root, the step runs in a child process that drops to the player and to none of root's groups.
+std::optional<bool> asPlayer(const std::function<bool()>& step)
 {
     if (::geteuid() != 0)
         return step();
+    constexpr int NotDropped = 2;
     const pid_t child = ::fork();
     if (child < 0)
-        return false;
+        return std::nullopt;
     if (child == 0) {
-        constexpr uid_t Nobody = 65534;
-        const bool dropped = ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0;
-        ::_exit(dropped && step() ? 0 : 1);
+        const bool dropped = ::setgroups(0, nullptr) == 0 && ::setgid(Player) == 0 && ::setuid(Player) == 0;
+        ::_exit(!dropped ? NotDropped : step() ? 0 : 1);
     }
     int status = 0;
-    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == NotDropped)
+        return std::nullopt;
+    return WEXITSTATUS(status) == 0;
+}
+
+// Gives the folder and everything in it to the player, as an install of the player's own would
+// be. A link is given itself, never what it points at.
+bool handToPlayer(const QString& folder)
+{
+    if (::geteuid() != 0)
+        return true;
+    QStringList paths{folder};
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        paths << it.next();
+    for (const QString& path : paths) {
+        if (::lchown(QFile::encodeName(path).constData(), Player, Player) != 0)
+            return false;
+    }
+    return true;
 }
 
 long peakMemoryKilobytes()
@@ -329,14 +356,15 @@ void TestProgress::winNotKeptSaysWhy()
     struct stat before {};
     const bool existed = ::lstat(encoded.constData(), &before) == 0;
 
-    const bool saidWhy = asPlayer([&] {
+    const std::optional<bool> saidWhy = asPlayer([&] {
         const WinRecord record = recordWin(Folder, GameSet::Families, GameLevel::Easy);
         if (record.problem != problem)
             qWarning().noquote() << "the problem reads:" << record.problem;
         return !record.kept && record.problem == problem;
     });
     ::chmod(".", 0755);
-    QVERIFY(saidWhy);
+    QVERIFY2(saidWhy, "the step could not run as a player");
+    QVERIFY(*saidWhy);
 
     // Whatever was in the file's place is still there, unchanged.
     struct stat after {};
@@ -366,13 +394,18 @@ void TestProgress::writerOnOddFiles()
     QFETCH(bool, written);
     const QString path = progressFilePath(Folder, GameSet::Wind);
     makeOddFile(kind, path);
+    // Written as a player, who cannot replace the machine's device should the writer follow the
+    // link to it.
+    QVERIFY(handToPlayer(m_dir->path()));
     struct stat before {};
     QCOMPARE(::lstat(QFile::encodeName(path).constData(), &before), 0);
 
-    bool recorded = !written;
-    QVERIFY(returnsWithoutBlocking(
-        path, [&] { recorded = recordWin(Folder, GameSet::Wind, GameLevel::Medium).kept; }));
-    QCOMPARE(recorded, written);
+    std::optional<bool> recorded;
+    QVERIFY(returnsWithoutBlocking(path, [&] {
+        recorded = asPlayer([] { return recordWin(Folder, GameSet::Wind, GameLevel::Medium).kept; });
+    }));
+    QVERIFY2(recorded, "the writer could not run as a player");
+    QCOMPARE(*recorded, written);
     // What is not a regular file is neither written through nor replaced; a link stays a link.
     struct stat after {};
     QCOMPARE(::lstat(QFile::encodeName(path).constData(), &after), 0);
@@ -413,11 +446,12 @@ void TestProgress::writesInPlaceWhereTheFolderRefusesNewFiles()
     QCOMPARE(::chmod(QFile::encodeName(Folder).constData(), 0555), 0);
     QCOMPARE(::chmod(QFile::encodeName(m_dir->path()).constData(), 0755), 0);
 
-    const bool recorded =
+    const std::optional<bool> recorded =
         asPlayer([] { return recordWin(Folder, GameSet::Percussion, GameLevel::Easy).kept; });
     ::chmod(QFile::encodeName(Folder).constData(), 0755);
 
-    QVERIFY(recorded);
+    QVERIFY2(recorded, "the writer could not run as a player");
+    QVERIFY(*recorded);
     QCOMPARE(contentOf(path), QByteArray("2\r\n"));
     QCOMPARE(QDir(Folder).entryList(QDir::Files | QDir::Hidden), QStringList{"percu.tvl"});
 }

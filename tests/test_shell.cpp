@@ -7,6 +7,7 @@
 #include "shell/widgets/stage.h"
 #include "shell/widgets/wonscreen.h"
 #include "support/shellrig.h"
+#include "support/waitceiling.h"
 #include "support/windowmanagerclose.h"
 
 #include <QSignalSpy>
@@ -204,7 +205,7 @@ void TestShell::quitSignalsReachTheEventLoop()
     QCOMPARE(std::raise(signalNumber), 0);
     // The handler only leaves a note; the request arrives on the event loop.
     QCOMPARE(requests.count(), 0);
-    QVERIFY(requests.wait(5000));
+    QVERIFY(requests.wait(WaitCeilingMs));
     QCOMPARE(requests.count(), 1);
 }
 

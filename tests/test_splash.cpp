@@ -3,6 +3,7 @@
 #include "shell/widgets/menuwindow.h"
 #include "shell/widgets/splashwindow.h"
 #include "support/editionrows.h"
+#include "support/heldtimers.h"
 #include "support/shellrig.h"
 
 #include <QLabel>
@@ -40,6 +41,8 @@ void TestSplash::initTestCase()
 
 void TestSplash::tenthTickHandsOverToTheMenu()
 {
+    // The test steps the countdown: its live timer must not add ticks of its own.
+    HeldTimers held;
     ShellRig rig;
     rig.hub.showSplash();
     SplashWindow& splash = *rig.hub.splash();

@@ -3,6 +3,7 @@
 #include "shell/widgets/startupdialog.h"
 #include "shell/widgets/windowhub.h"
 #include "support/fakeplatform.h"
+#include "support/heldtimers.h"
 #include "support/scratchfolder.h"
 
 #include <QLabel>
@@ -31,6 +32,8 @@ class TestStartup : public QObject {
     void makeHub(const Edition& chosen);
     void startOn(QSize pixels);
 
+    // The tests call the recheck themselves: a live one would read the screen in between.
+    HeldTimers m_heldTimers;
     std::unique_ptr<ScratchFolder> m_folder;
     std::unique_ptr<FakePlatform> m_fake;
     std::unique_ptr<Platform> m_platform;

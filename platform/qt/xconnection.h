@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QByteArray>
-
 #include <xcb/xcb.h>
 
 #include <cstdint>
@@ -10,10 +8,6 @@
 // The program's connection to the X window system, or null where the windows are not on X (the
 // headless tests).
 xcb_connection_t* xConnection();
-
-// Whether an X server answers on the named display (the toolkit's default when the name is empty),
-// tried with a connection of its own that is closed again at once.
-bool xDisplayAnswers(const QByteArray& display);
 
 // The 32-bit values of a window's property of the given type; none when it is not set so.
 std::vector<uint32_t> xProperty32(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,

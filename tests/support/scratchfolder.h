@@ -15,7 +15,9 @@ class ScratchFolder {
     explicit ScratchFolder(const QString& progressFolder = QStringLiteral("Level"))
         : m_previous(QDir::currentPath()), m_progressFolder(progressFolder)
     {
-        QDir::setCurrent(m_dir.path());
+        // Never the folder the test was started in: what the test writes stays in its scratch.
+        if (!m_dir.isValid() || !QDir::setCurrent(m_dir.path()))
+            qFatal("no scratch folder to work in: %s", qPrintable(m_dir.errorString()));
         QDir().mkpath(progressFolder);
         for (GameSet game : AllGameSets)
             setProgress(game, "1\r\n");
