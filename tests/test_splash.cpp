@@ -66,7 +66,7 @@ void TestSplash::tenthTickHandsOverToTheMenu()
     QVERIFY(!splash.isVisible());
     QVERIFY(rig.hub.loadedStage() && rig.hub.loadedStage()->isVisible());
     QVERIFY(rig.hub.loadedMenu() && rig.hub.loadedMenu()->isVisible());
-    QTRY_COMPARE(rig.fake.taskbarCovers, QList<QWidget*>{rig.hub.loadedStage()});
+    QTRY_COMPARE_WITH_TIMEOUT(rig.fake.taskbarCovers, QList<QWidget*>{rig.hub.loadedStage()}, WaitCeilingMs);
     // The pictures come from memory: no scratch file is left beside the progress folder.
     QCOMPARE(rig.folder.entries(), QStringList{"Level"});
 }

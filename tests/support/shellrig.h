@@ -4,6 +4,7 @@
 #include "scratchfolder.h"
 #include "shell/widgets/menuwindow.h"
 #include "shell/widgets/stage.h"
+#include "waitceiling.h"
 
 #include <QTest>
 #include "shell/widgets/windowhub.h"
@@ -22,7 +23,8 @@ struct ShellRig {
     {
         hub.stage().showBackdrop();
         hub.showMenu();
-        QTest::qWaitForWindowExposed(hub.loadedStage());
+        if (!QTest::qWaitForWindowExposed(hub.loadedStage(), WaitCeilingMs))
+            QTest::qFail("the stage was never shown", __FILE__, __LINE__);
         return *hub.loadedMenu();
     }
 
