@@ -2,56 +2,21 @@
 // outcome screens: the game stays paused for as long as its help is up, goes on when the help goes,
 // stays ended once ended, and no help of the game outlives it.
 #include "board/elapsedtimeformat.h"
-#include "board/gamelayout.h"
-#include "board/widgets/boardwindow.h"
-#include "board/widgets/instrumentpicture.h"
-#include "common/widgets/labelbutton.h"
-#include "shell/widgets/helpscreen.h"
-#include "shell/widgets/menuwindow.h"
-#include "shell/widgets/wonscreen.h"
-#include "support/boarddrag.h"
-#include "support/clickbutton.h"
+#include "support/playersteps.h"
 #include "support/shellrig.h"
-#include "support/windowmanagerclose.h"
 
 #include <QtTest>
 
 namespace {
 constexpr qint64 StepMs = 10'000;
 
-// Every picture of the game gets its name: the last drop wins it.
-void winByDrops(BoardWindow& board, GameSet game)
-{
-    for (Instrument instrument : gameLayout(game).pictures)
-        QVERIFY(boardDropCaption(board.picture(instrument), englishEdition().nameCaption(instrument)));
-}
-
 // One thing the player does; ten seconds pass before each.
 void play(ShellRig& rig, const QString& step)
 {
-    WindowHub& hub = rig.hub;
     rig.fake.now += StepMs;
-    if (BoardWindow* board = hub.loadedBoard())
+    if (BoardWindow* board = rig.hub.loadedBoard())
         board->tick();
-    if (step == "help")
-        clickButton(hub.loadedBoard(), "help");
-    else if (step == "restart")
-        clickButton(hub.loadedBoard(), "restart");
-    else if (step == "board back")
-        clickButton(hub.loadedBoard(), "back");
-    else if (step == "win")
-        winByDrops(*hub.loadedBoard(), GameSet::Percussion);
-    else if (step == "yes")
-        clickButton(hub.wonScreen(), "yes");
-    else if (step == "no")
-        clickButton(hub.wonScreen(), "no");
-    else if (step == "help back")
-        clickButton(hub.loadedHelp(), "back");
-    else if (step == "Alt+F4")
-        closeFromWindowManager(hub.loadedStage());
-    else
-        QFAIL(qPrintable("unknown step " + step));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    takeStep(rig.hub, step);
 }
 } // namespace
 
@@ -71,25 +36,25 @@ void TestHelpPause::helpHoldsItsGameInEveryOrder_data()
     // The time the board shows ten seconds after the last step, while the game is played.
     QTest::addColumn<int>("elapsedSeconds");
 
-    QTest::newRow("Back") << QStringList{"help", "help back"} << "playing" << false << 20;
+    QTest::newRow("Back") << QStringList{"help", "back"} << "playing" << false << 20;
     QTest::newRow("Alt+F4 over the help") << QStringList{"help", "Alt+F4"} << "playing" << false << 20;
-    QTest::newRow("Help twice") << QStringList{"help", "help", "help back"} << "playing" << false << 20;
+    QTest::newRow("Help twice") << QStringList{"help", "help", "back"} << "playing" << false << 20;
     QTest::newRow("Restart under the help") << QStringList{"help", "restart"} << "paused" << true << -1;
     QTest::newRow("Restart under the help, Back")
-        << QStringList{"help", "restart", "help back"} << "playing" << false << 10;
+        << QStringList{"help", "restart", "back"} << "playing" << false << 10;
     QTest::newRow("Restart twice under the help, Alt+F4 over the help")
         << QStringList{"help", "restart", "restart", "Alt+F4"} << "playing" << false << 10;
     // The game won under its help (a drop that was under way when the help came): the game lets go
     // of the help, and "Yes" plays the next game at once.
-    QTest::newRow("won under the help") << QStringList{"help", "win"} << "ended" << false << -1;
-    QTest::newRow("won under the help, Yes") << QStringList{"help", "win", "yes"} << "playing" << false << 10;
-    QTest::newRow("won under the help, No") << QStringList{"help", "win", "no"} << "gone" << false << -1;
+    QTest::newRow("won under the help") << QStringList{"help", "won"} << "ended" << false << -1;
+    QTest::newRow("won under the help, Yes") << QStringList{"help", "won", "yes"} << "playing" << false << 10;
+    QTest::newRow("won under the help, No") << QStringList{"help", "won", "no"} << "gone" << false << -1;
     QTest::newRow("won under the help, Alt+F4 over the won screen")
-        << QStringList{"help", "win", "Alt+F4"} << "gone" << false << -1;
+        << QStringList{"help", "won", "Alt+F4"} << "gone" << false << -1;
     QTest::newRow("the board's Back under the help")
         << QStringList{"help", "board back"} << "gone" << false << -1;
     QTest::newRow("Restart, then won, under the help")
-        << QStringList{"help", "restart", "win"} << "ended" << false << -1;
+        << QStringList{"help", "restart", "won"} << "ended" << false << -1;
 }
 
 void TestHelpPause::helpHoldsItsGameInEveryOrder()

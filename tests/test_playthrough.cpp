@@ -4,7 +4,6 @@
 #include "board/widgets/instrumentpicture.h"
 #include "common/startinterval.h"
 #include "common/widgets/labelbutton.h"
-#include "shell/widgets/stage.h"
 #include "shell/widgets/lostscreen.h"
 #include "shell/widgets/menuwindow.h"
 #include "shell/widgets/wonscreen.h"
@@ -28,13 +27,6 @@ class TestPlaythrough : public QObject {
 };
 
 namespace {
-MenuWindow& startProgram(ShellRig& rig)
-{
-    rig.hub.stage().showBackdrop();
-    rig.hub.showMenu();
-    return *rig.hub.loadedMenu();
-}
-
 void click(QWidget* button)
 {
     QVERIFY(button);
@@ -51,7 +43,7 @@ void TestPlaythrough::wonGameOpensTheNextLevel()
 {
     QFETCH(const Edition*, edition);
     ShellRig rig(*edition);
-    MenuWindow& menu = startProgram(rig);
+    MenuWindow& menu = rig.openMenu();
     QVERIFY(!menu.levelLabel(GameSet::Percussion, GameLevel::Medium).isEnabled());
 
     click(&menu.levelLabel(GameSet::Percussion, GameLevel::Easy));
@@ -86,7 +78,7 @@ void TestPlaythrough::lostGameRestartsWithYes()
 {
     QFETCH(const Edition*, edition);
     ShellRig rig(*edition);
-    MenuWindow& menu = startProgram(rig);
+    MenuWindow& menu = rig.openMenu();
     click(&menu.levelLabel(GameSet::Families, GameLevel::Easy));
     BoardWindow* board = rig.hub.loadedBoard();
     QVERIFY(board);

@@ -1,17 +1,8 @@
 // The screens inside the stage: one order, the menu at the back, then the board, then the help or an
 // outcome screen (the menu's help over the menu), whatever the player does; only the menu in front
 // answers keys, and the window manager's close of the stage is the front screen's close.
-#include "board/gamelayout.h"
-#include "board/widgets/boardwindow.h"
-#include "board/widgets/instrumentpicture.h"
-#include "shell/widgets/helpscreen.h"
-#include "shell/widgets/lostscreen.h"
-#include "shell/widgets/menuwindow.h"
-#include "shell/widgets/wonscreen.h"
-#include "support/boarddrag.h"
-#include "support/clickbutton.h"
+#include "support/playersteps.h"
 #include "support/shellrig.h"
-#include "support/windowmanagerclose.h"
 
 #include <QLabel>
 #include <QWindow>
@@ -47,40 +38,6 @@ QList<QWidget*> layeredInStage(const Stage& stage)
     return shown;
 }
 
-// One thing the player does. Percussion level 1 is the game.
-void play(ShellRig& rig, const QString& step)
-{
-    WindowHub& hub = rig.hub;
-    Stage* stage = hub.loadedStage();
-    if (step == "level")
-        QTest::mouseClick(&hub.loadedMenu()->levelLabel(GameSet::Percussion, GameLevel::Easy), Qt::LeftButton);
-    else if (step == "F1")
-        QTest::keyClick(stage, Qt::Key_F1);
-    else if (step == "mascot")
-        QTest::mouseClick(&hub.loadedMenu()->mascot(), Qt::LeftButton);
-    else if (step == "help")
-        clickButton(hub.loadedBoard(), "help");
-    else if (step == "back")
-        clickButton(hub.loadedHelp(), "back");
-    else if (step == "restart")
-        clickButton(hub.loadedBoard(), "restart");
-    else if (step == "board back")
-        clickButton(hub.loadedBoard(), "back");
-    else if (step == "won") {
-        for (Instrument instrument : gameLayout(GameSet::Percussion).pictures)
-            boardDropCaption(hub.loadedBoard()->picture(instrument), englishEdition().nameCaption(instrument));
-    } else if (step == "lost") {
-        hub.loadedBoard()->setBeatPeriod(40);
-        hub.loadedBoard()->beat();
-    } else if (step == "yes" || step == "no") {
-        QWidget* outcome = hub.wonScreen() ? static_cast<QWidget*>(hub.wonScreen()) : hub.lostScreen();
-        clickButton(outcome, step == "yes" ? "yes" : "no");
-    } else if (step == "Alt+F4")
-        closeFromWindowManager(stage);
-    else
-        QFAIL(qPrintable("unknown step " + step));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 } // namespace
 
 class TestStage : public QObject {
@@ -150,7 +107,7 @@ void TestStage::screensAreLayeredInOneOrder()
     rig.openMenu();
     QPointer<Stage> stage = rig.hub.loadedStage();
     for (const QString& step : steps) {
-        play(rig, step);
+        takeStep(rig.hub, step);
         if (QTest::currentTestFailed())
             return;
     }
@@ -188,7 +145,7 @@ void TestStage::theStageCoversTheTaskBarsAndCentresItsScreens()
 
     // A window manager that gives the stage another size: the screens stay in its middle.
     stage.resize(1000, 700);
-    play(rig, "level");
+    takeStep(rig.hub, "level");
     QCOMPARE(rig.hub.loadedMenu()->geometry(), QRect(100, 50, 800, 600));
     QCOMPARE(rig.hub.loadedBoard()->geometry(), QRect(100, 50, 800, 600));
 }
@@ -234,8 +191,8 @@ void TestStage::theStageMakesWayForTheBrowserUntilThePlayerIsBack()
     rig.openMenu();
     Stage& stage = *rig.hub.loadedStage();
     QApplication::setActiveWindow(&stage);
-    play(rig, "level");
-    play(rig, "help");
+    takeStep(rig.hub, "level");
+    takeStep(rig.hub, "help");
     clickButton(rig.hub.loadedHelp(), "link");
     QCOMPARE(rig.fake.taskbarUncovers, QList<QWidget*>{&stage});
 

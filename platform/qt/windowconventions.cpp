@@ -76,7 +76,7 @@ void followConventionsBeforeMapping(QWidget& window)
         keepOutOfTaskbarBeforeMapping(connection, id);
     if (window.windowFlags() & Qt::FramelessWindowHint) {
         allowOnly(stage ? MotifFunctionClose | MotifFunctionMinimize : MotifFunctionClose, connection, id);
-        if (window.windowType() == Qt::Window)
+        if (stage)
             leaveTypeUnsaid(connection, id);
     }
     xcb_flush(connection);

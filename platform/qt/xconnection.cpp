@@ -25,8 +25,3 @@ std::vector<uint32_t> xProperty32(xcb_connection_t* connection, xcb_window_t win
     }
     return values;
 }
-
-xcb_window_t xRootWindow(xcb_connection_t* connection)
-{
-    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-}

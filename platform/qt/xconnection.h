@@ -12,6 +12,3 @@ xcb_connection_t* xConnection();
 // The 32-bit values of a window's property of the given type; none when it is not set so.
 std::vector<uint32_t> xProperty32(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
                                   xcb_atom_t type);
-
-// The root window of the program's screen.
-xcb_window_t xRootWindow(xcb_connection_t* connection);

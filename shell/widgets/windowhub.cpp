@@ -111,6 +111,12 @@ QList<QWidget*> WindowHub::shownInOrder() const
     return order;
 }
 
+QWidget* WindowHub::frontScreen() const
+{
+    const QList<QWidget*> order = shownInOrder();
+    return order.isEmpty() ? nullptr : order.last();
+}
+
 void WindowHub::returnToMenu()
 {
     restoreMenuPointers();
@@ -261,15 +267,15 @@ void WindowHub::showInOrder(QWidget& screen)
 
 void WindowHub::answerKey(int key)
 {
-    const QList<QWidget*> order = shownInOrder();
-    if (!order.isEmpty() && order.last() == m_menu)
+    if (m_menu && frontScreen() == m_menu)
         m_menu->answerKey(key);
 }
 
 void WindowHub::closeFrontScreen()
 {
-    const QList<QWidget*> order = shownInOrder();
-    QWidget* front = order.isEmpty() ? nullptr : order.last();
+    QWidget* front = frontScreen();
+    if (!front)
+        return;
     if (front == m_menu)
         m_menu->close();
     else if (front == m_help)

@@ -54,6 +54,8 @@ class WindowHub final : public QObject, public BoardHost, public ShellRoutes {
 
     // The screens that are shown in the stage, in their order from the back.
     QList<QWidget*> shownInOrder() const;
+    // The last of them, or none.
+    QWidget* frontScreen() const;
 
     // BoardHost
     void returnToMenu() override;

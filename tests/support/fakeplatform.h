@@ -51,10 +51,7 @@ class FakePlatform final : public SoundPlayer,
     }
     QSize twipsPerPixel() const override { return twipsPerPixelAnswer; }
     QPoint originInTwips() const override { return screenOriginTwips; }
-    void cover(QWidget& window) override
-    {
-        taskbarCovers << &window;
-    }
+    void cover(QWidget& window) override { taskbarCovers << &window; }
     void uncover(QWidget& window) override { taskbarUncovers << &window; }
     void open(const QString& fileName) override { documentsOpened << fileName; }
     std::optional<QString> defaultBrowserCommand() const override

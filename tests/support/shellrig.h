@@ -4,10 +4,10 @@
 #include "scratchfolder.h"
 #include "shell/widgets/menuwindow.h"
 #include "shell/widgets/stage.h"
+#include "shell/widgets/windowhub.h"
 #include "waitceiling.h"
 
 #include <QTest>
-#include "shell/widgets/windowhub.h"
 
 // A hub wired to the fake platform, in a scratch current directory that holds the edition's
 // progress files as installed; the screen is 1024 x 768 unless a test changes it.
